@@ -22,7 +22,8 @@ find_package(JNI REQUIRED COMPONENTS JVM)
 
 if(SKYLARK_TESTS)
   find_package(GTest REQUIRED)
-  find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  # Debian ships cpp-httplib as a compiled library with feature defines.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(SKYLARK_BENCH)
   find_package(benchmark REQUIRED)
