@@ -32,8 +32,7 @@ public:
 };
 
 // The result if it has kind T, otherwise `fallback` (the default of a missing method).
-template <class T>
-T javaResultOr(const std::optional<JavaValue>& result, T fallback)
+template <class T> T javaResultOr(const std::optional<JavaValue>& result, T fallback)
 {
     if (result) {
         if (const T* value = std::get_if<T>(&*result)) return *value;
