@@ -3,17 +3,17 @@
 #include <functional>
 #include <string>
 
-// Size of the device's drawing frame in pixels (the real surface, not the design resolution).
-struct FrameSize {
-    float width = 0;
-    float height = 0;
-};
-
 // The one bridge from the game core to the phone's Java activity class. Every operation is a
 // static call into "com/kelvora/skylark2/Skylark2"; a missing class or method is skipped and the
 // documented default is returned. No state besides the two start-up settings below.
 class PlatformInfo {
 public:
+    // Size of the device's drawing frame in pixels (the real surface, not the design resolution).
+    struct FrameSize {
+        float width = 0;
+        float height = 0;
+    };
+
     PlatformInfo() = delete;
 
     static std::string getDeviceID();
@@ -47,8 +47,7 @@ public:
     static void showKefuDialog();
 
     // Start-up wiring: the app hands over where the frame size comes from (the director) and,
-    // optionally, the page jump2Url(nullptr) opens.
+    // optionally, the page jump2Url(nullptr) opens (the maker's home page by default).
     static void setFrameSizeProvider(std::function<FrameSize()> provider);
     static void setHomePage(std::string url);
-    static const std::string& homePage();
 };
