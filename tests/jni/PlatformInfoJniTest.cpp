@@ -2,6 +2,7 @@
 #include "tests/jni/TestJvm.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -173,6 +176,9 @@ void completeShareInJava(const char* platform)
 
 TEST_F(PlatformInfoJni, EachCompletedSharePaysItsCoinsAndRaisesTheFlag)
 {
+    std::string dataDir = (std::filesystem::temp_directory_path() / "skylark-share-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dataDir.data()), nullptr);
+    sk::FileUtils::shared().setWritablePath(dataDir);
     GameManager* profile = GameManager::sharedGameManager();
     ASSERT_NE(profile, nullptr);
     const struct {
@@ -192,6 +198,7 @@ TEST_F(PlatformInfoJni, EachCompletedSharePaysItsCoinsAndRaisesTheFlag)
         EXPECT_EQ(profile->getCoinCount(), before + ShareReward::kCoins);
         EXPECT_TRUE(ShareReward::isPending());
     }
+    std::filesystem::remove_all(dataDir);
 }
 
 TEST_F(PlatformInfoJni, DeviceDataGettersCallTheirNamesakes)
