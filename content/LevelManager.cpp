@@ -29,7 +29,7 @@ int bossBulletType(int enemyCode)
     if (enemyCode >= ENEMY_BOSS_1 && enemyCode <= ENEMY_BOSS_6)
         return BULLET_BOSS_1 + (enemyCode - ENEMY_BOSS_1);
     if (enemyCode >= ENEMY_BOSS_7 && enemyCode <= ENEMY_BOSS_9)
-        return BULLET_BOSS_1 + 6 + (enemyCode - ENEMY_BOSS_7);
+        return BULLET_BOSS_7 + (enemyCode - ENEMY_BOSS_7);
     return BULLET_BOSS_1;
 }
 

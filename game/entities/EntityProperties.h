@@ -66,7 +66,8 @@ enum BulletType : int {
     BULLET_PRINCESS_4 = 21,
     BULLET_SWEET_1 = 22,
     BULLET_SWEET_4 = 25,
-    BULLET_BOSS_1 = 26,
+    BULLET_BOSS_1 = 26, // bosses 1-6 fire 26-31
+    BULLET_BOSS_7 = 32, // bosses 7-9 fire 32-34
     BULLET_BOSS_9 = 34,
     BULLET_RUSH_WAVE = 35,
 };

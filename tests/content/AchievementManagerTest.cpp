@@ -81,6 +81,18 @@ TEST_F(Achievements, FreshProfileHasSixLockedAchievementsInOrder)
     EXPECT_EQ(manager()->getAchievementByIndex(6), nullptr);
 }
 
+TEST_F(Achievements, StepTextsComeFromTheTranslationTable)
+{
+    writeResource("information.plist",
+        "<plist><dict>"
+        "<key>achievement_1_step_1</key><string>Pass level 1</string>"
+        "<key>achievement_5_step_3</key><string>Kill 5000</string>"
+        "</dict></plist>");
+    EXPECT_EQ(manager()->getCurrentAchievementStep("PASS_LEVEL").description, "Pass level 1");
+    EXPECT_EQ(manager()->getAchievementByName("KILL_ENEMY")->getAchievementStep(3).description, "Kill 5000");
+    EXPECT_EQ(manager()->getAchievementByName("KILL_ENEMY")->getAchievementStep(2).description, "");
+}
+
 TEST_F(Achievements, UnknownNamesAnswerEmptyAndChangeNothing)
 {
     listened()->unlockAchievementStep("kill_enemy", 1);

@@ -13,7 +13,7 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 
 namespace {
 
@@ -48,33 +48,26 @@ void dropSingletons()
 
 void ContentEnvironment::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "content-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    std::filesystem::create_directories(root / "res");
     recordedCalls.clear();
     // The platform side logs every device id lookup; keep test output readable.
     previousLogSink = sk::setLogSink([](std::string_view, std::string_view) {});
     JavaCall::install(std::make_unique<RecordingPhone>());
-    sk::FileUtils::purge();
-    sk::FileUtils::shared().setWritablePath((root / "data").string());
-    sk::FileUtils::shared().setSearchPaths({ (root / "res").string() });
+    dataDir = std::make_unique<sk::test::TempDataDir>();
+    std::filesystem::create_directories(dataDir->path() + "res");
+    sk::FileUtils::shared().setSearchPaths({ dataDir->path() + "res" });
 }
 
 void ContentEnvironment::TearDown()
 {
     dropSingletons();
-    sk::FileUtils::purge();
+    dataDir.reset();
     JavaCall::install(nullptr);
     sk::setLogSink(previousLogSink);
-    std::filesystem::remove_all(root);
 }
 
 void ContentEnvironment::writeResource(const std::string& name, const std::string& text) const
 {
-    const std::filesystem::path path = root / "res" / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    dataDir->writeFile("res/" + name, text);
 }
 
 void ContentEnvironment::restart() const
@@ -85,8 +78,9 @@ void ContentEnvironment::restart() const
 void ContentEnvironment::wipeSave() const
 {
     dropSingletons();
-    std::filesystem::remove_all(root / "data");
-    std::filesystem::create_directories(root / "data");
+    const std::string storeFile = sk::UserDefault::shared().getXMLFilePath();
+    sk::UserDefault::purge();
+    std::filesystem::remove(storeFile);
 }
 
 void ContentEnvironment::storeInt(const std::string& suffix, int value) const

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "tests/support/TempDataDir.h"
 
-#include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ protected:
     void clearPlatformCalls() const;
 
 private:
-    std::filesystem::path root;
+    std::unique_ptr<sk::test::TempDataDir> dataDir; // the save store, and resources in "res/"
     sk::LogSink previousLogSink;
 };
 

@@ -217,7 +217,11 @@ TEST_P(LevelStars, ByShareOfCountedEnemiesKilled)
     EXPECT_EQ(levels()->getStarsForKills(c.kills), c.stars);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, LevelStars, testing::ValuesIn(starCases));
+INSTANTIATE_TEST_SUITE_P(
+    Kills, LevelStars, testing::ValuesIn(starCases), [](const testing::TestParamInfo<StarCase>& info) {
+        return std::string("enemies_") + (*info.param.lanes ? info.param.lanes : "none") + "_kills"
+            + std::to_string(info.param.kills);
+    });
 
 TEST_F(LevelTable, ProgressIsSavedAndRangeChecked)
 {

@@ -74,7 +74,10 @@ TEST_P(PetGrowth, StepByStepAndRestartAgree)
     expectPetAt(pets()->getPetProperty(c.pet), c, "restart");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PetGrowth, testing::ValuesIn(petLevelCases));
+INSTANTIATE_TEST_SUITE_P(Levels, PetGrowth, testing::ValuesIn(petLevelCases),
+    [](const testing::TestParamInfo<PetLevelCase>& info) {
+        return "pet" + std::to_string(info.param.pet) + "_level" + std::to_string(info.param.level);
+    });
 
 TEST_F(Pets, FirstStartHasNoPetsAndEmptySlots)
 {

@@ -74,7 +74,10 @@ TEST_P(RoleGrowth, OneJumpStepByStepAndRestartAgree)
     expectRoleAt(roles()->getRoleProperty(c.role), c, "step by step");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RoleGrowth, testing::ValuesIn(roleLevelCases));
+INSTANTIATE_TEST_SUITE_P(Levels, RoleGrowth, testing::ValuesIn(roleLevelCases),
+    [](const testing::TestParamInfo<RoleLevelCase>& info) {
+        return "role" + std::to_string(info.param.role) + "_level" + std::to_string(info.param.level);
+    });
 
 TEST_F(Roles, FirstStartOwnsAndSelectsTheLady)
 {
