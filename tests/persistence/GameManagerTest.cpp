@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kDay = 86400;
+constexpr int64_t kDay = 86400;
 
 using FirstStart = ProfileTest;
 
