@@ -31,11 +31,11 @@ TEST(GlyphStyle, OutlineSurroundsTheFillAndShadowFallsBelowRight)
     ASSERT_EQ(out.width, 6 + 4 + 3);
     ASSERT_EQ(out.height, 6 + 4 + 3);
     auto rgba = [&](int x, int y) { return std::vector<int>(out.at(x, y), out.at(x, y) + 4); };
-    EXPECT_EQ(rgba(4, 4), (std::vector<int> { 255, 255, 255, 255 }));  // fill
-    EXPECT_EQ(rgba(1, 4), (std::vector<int> { 0, 0, 255, 255 }));      // outline left of it
-    EXPECT_EQ(rgba(4, 1), (std::vector<int> { 0, 0, 255, 255 }));      // and above it
-    EXPECT_EQ(rgba(11, 11), (std::vector<int> { 0, 0, 0, 255 }));      // shadow
-    EXPECT_LT(out.at(0, 0)[3], 64);                                  // the outline's corner is round
+    EXPECT_EQ(rgba(4, 4), (std::vector<int> { 255, 255, 255, 255 })); // fill
+    EXPECT_EQ(rgba(1, 4), (std::vector<int> { 0, 0, 255, 255 })); // outline left of it
+    EXPECT_EQ(rgba(4, 1), (std::vector<int> { 0, 0, 255, 255 })); // and above it
+    EXPECT_EQ(rgba(11, 11), (std::vector<int> { 0, 0, 0, 255 })); // shadow
+    EXPECT_LT(out.at(0, 0)[3], 64); // the outline's corner is round
     EXPECT_EQ(out.at(12, 0)[3], 0);
 }
 
@@ -76,13 +76,15 @@ TEST(BmfontWriter, WritesHeaderCharsByIdAndKernings)
     info.pageWidth = 256;
     info.pageHeight = 128;
     info.pageFile = "white_48.png";
-    const std::string text = writeBmfont(info,
-        { { 66, { 10, 0, 20, 30 }, -3, 5, 28 }, { 32, { 0, 0, 0, 0 }, 0, 0, 14 } },
-        { { 86, 65, -2 }, { 65, 86, -3 } });
+    const std::string text
+        = writeBmfont(info, { { 66, { 10, 0, 20, 30 }, -3, 5, 28 }, { 32, { 0, 0, 0, 0 }, 0, 0, 14 } },
+            { { 86, 65, -2 }, { 65, 86, -3 } });
     const std::string expected
-        = "info face=\"DejaVu Sans Bold\" size=48 bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 "
+        = "info face=\"DejaVu Sans Bold\" size=48 bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 "
+          "smooth=1 "
           "aa=1 padding=0,0,0,0 spacing=2,2 outline=3\n"
-          "common lineHeight=60 base=48 scaleW=256 scaleH=128 pages=1 packed=0 alphaChnl=0 redChnl=0 greenChnl=0 "
+          "common lineHeight=60 base=48 scaleW=256 scaleH=128 pages=1 packed=0 alphaChnl=0 redChnl=0 "
+          "greenChnl=0 "
           "blueChnl=0\n"
           "page id=0 file=\"white_48.png\"\n"
           "chars count=2\n"

@@ -1,6 +1,6 @@
+#include "tools/contentkit/SheetBuilder.h"
 #include "tools/contentkit/FrameListWriter.h"
 #include "tools/contentkit/RectPacker.h"
-#include "tools/contentkit/SheetBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ Image filled(int w, int h, Rect opaque, uint8_t tag)
 
 bool apart(const Rect& a, const Rect& b, int gap)
 {
-    return a.x + a.w + gap <= b.x || b.x + b.w + gap <= a.x || a.y + a.h + gap <= b.y || b.y + b.h + gap <= a.y;
+    return a.x + a.w + gap <= b.x || b.x + b.w + gap <= a.x || a.y + a.h + gap <= b.y
+        || b.y + b.h + gap <= a.y;
 }
 
 TEST(RectPacker, PlacesEveryRectInsideWithPaddingAndNoOverlap)
@@ -68,11 +69,10 @@ TEST(SheetBuilder, TrimsAndKeepsWholePixelCentreOffsets)
     };
     // Source pictures are 20 × 10; offsets are y up.
     const Case cases[] = {
-        { { 0, 0, 20, 10 }, { 0, 0, 20, 10 }, 0, 0 },
-        { { 2, 1, 4, 2 }, { 2, 1, 4, 2 }, -6, 3 },
-        { { 3, 0, 5, 10 }, { 3, 0, 6, 10 }, -4, 0 },   // odd offset: one more column
-        { { 15, 6, 5, 3 }, { 14, 6, 6, 4 }, 7, -3 },   // widened to the left and down
-        { { 0, 0, 0, 0 }, { 9, 4, 2, 2 }, 0, 0 },      // fully transparent
+        { { 0, 0, 20, 10 }, { 0, 0, 20, 10 }, 0, 0 }, { { 2, 1, 4, 2 }, { 2, 1, 4, 2 }, -6, 3 },
+        { { 3, 0, 5, 10 }, { 3, 0, 6, 10 }, -4, 0 }, // odd offset: one more column
+        { { 15, 6, 5, 3 }, { 14, 6, 6, 4 }, 7, -3 }, // widened to the left and down
+        { { 0, 0, 0, 0 }, { 9, 4, 2, 2 }, 0, 0 }, // fully transparent
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.opaque.x << "," << c.opaque.y);
@@ -127,10 +127,11 @@ TEST(FrameListWriter, WritesSortedFramesWithEveryKey)
     ASSERT_NE(b, std::string::npos);
     EXPECT_LT(a, b);
     const std::string second = text.substr(b);
-    for (const char* entry : { "<key>x</key>\n\t\t\t<integer>5</integer>", "<key>h</key>\n\t\t\t<integer>8</integer>",
-             "<key>offsetX</key>\n\t\t\t<integer>-1</integer>", "<key>offsetY</key>\n\t\t\t<integer>2</integer>",
-             "<key>sourceW</key>\n\t\t\t<integer>30</integer>", "<key>sourceH</key>\n\t\t\t<integer>40</integer>",
-             "<key>rotated</key>\n\t\t\t<false/>" })
+    for (const char* entry : { "<key>x</key>\n\t\t\t<integer>5</integer>",
+             "<key>h</key>\n\t\t\t<integer>8</integer>", "<key>offsetX</key>\n\t\t\t<integer>-1</integer>",
+             "<key>offsetY</key>\n\t\t\t<integer>2</integer>",
+             "<key>sourceW</key>\n\t\t\t<integer>30</integer>",
+             "<key>sourceH</key>\n\t\t\t<integer>40</integer>", "<key>rotated</key>\n\t\t\t<false/>" })
         EXPECT_NE(second.find(entry), std::string::npos) << entry;
 }
 

@@ -15,8 +15,7 @@ struct Pixel {
 Pixel over(const Pixel& top, const Pixel& below)
 {
     const float a = top.a + below.a * (1 - top.a);
-    if (a <= 0)
-        return {};
+    if (a <= 0) return {};
     auto mix = [&](float t, float b) { return (t * top.a + b * below.a * (1 - top.a)) / a; };
     return { mix(top.r, below.r), mix(top.g, below.g), mix(top.b, below.b), a };
 }
@@ -44,7 +43,8 @@ Coverage dilate(const Coverage& coverage, int radius)
             float best = 0;
             for (int dy = -reach; dy <= reach; ++dy) {
                 for (int dx = -reach; dx <= reach; ++dx) {
-                    const float weight = std::clamp(radius + 1.f - std::hypot(float(dx), float(dy)), 0.f, 1.f);
+                    const float weight
+                        = std::clamp(radius + 1.f - std::hypot(float(dx), float(dy)), 0.f, 1.f);
                     if (weight > 0)
                         best = std::max(best, coverage.at(x - radius + dx, y - radius + dy) * weight);
                 }
@@ -67,10 +67,8 @@ Image styleGlyph(const Coverage& coverage, const GlyphStyle& style, int gradient
         const Rgba fill = lerp(style.fillTop, style.fillBottom, t);
         for (int x = 0; x < out.width; ++x) {
             Pixel p;
-            if (hasShadow)
-                p = tinted(style.shadow, body.at(x - style.shadowX, y - style.shadowY) / 255.f);
-            if (m > 0)
-                p = over(tinted(style.outline, body.at(x, y) / 255.f), p);
+            if (hasShadow) p = tinted(style.shadow, body.at(x - style.shadowX, y - style.shadowY) / 255.f);
+            if (m > 0) p = over(tinted(style.outline, body.at(x, y) / 255.f), p);
             p = over(tinted(fill, coverage.at(x - m, y - m) / 255.f), p);
             uint8_t* px = out.at(x, y);
             px[0] = static_cast<uint8_t>(std::lround(p.r * 255));

@@ -18,8 +18,7 @@ struct Coverage {
     std::vector<uint8_t> values;
     uint8_t at(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= width || y >= height)
-            return 0;
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
         return values[static_cast<size_t>(y) * width + x];
     }
 };

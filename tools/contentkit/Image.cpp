@@ -9,16 +9,14 @@ Rect opaqueBounds(const Image& image)
     int left = image.width, top = image.height, right = -1, bottom = -1;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y)[3] == 0)
-                continue;
+            if (image.at(x, y)[3] == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
         }
     }
-    if (right < 0)
-        return {};
+    if (right < 0) return {};
     return { left, top, right - left + 1, bottom - top + 1 };
 }
 
@@ -43,8 +41,7 @@ void boxLine(const uint8_t* in, uint8_t* out, int n, size_t stride, int radius, 
 {
     const int window = 2 * radius + 1;
     auto index = [&](int i) {
-        if (wrap)
-            return ((i % n) + n) % n;
+        if (wrap) return ((i % n) + n) % n;
         return std::clamp(i, 0, n - 1);
     };
     for (int c = 0; c < 4; ++c) {

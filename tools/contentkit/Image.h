@@ -21,7 +21,12 @@ struct Image {
     std::vector<uint8_t> pixels;
 
     Image() = default;
-    Image(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h * 4, 0) { }
+    Image(int w, int h)
+        : width(w)
+        , height(h)
+        , pixels(static_cast<size_t>(w) * h * 4, 0)
+    {
+    }
     uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
 };

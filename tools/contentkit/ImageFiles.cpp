@@ -40,8 +40,7 @@ std::optional<Image> readPng(const std::string& path)
 {
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data)
-        return std::nullopt;
+    if (!data) return std::nullopt;
     Image image(w, h);
     std::memcpy(image.pixels.data(), data, image.pixels.size());
     stbi_image_free(data);
@@ -50,7 +49,8 @@ std::optional<Image> readPng(const std::string& path)
 
 bool writePng(const std::string& path, const Image& image)
 {
-    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4) != 0;
+    return stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)
+        != 0;
 }
 
 bool writeJpeg(const std::string& path, const Image& image, int quality)

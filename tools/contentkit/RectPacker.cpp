@@ -27,12 +27,10 @@ void splitFree(std::vector<Rect>& free, const Rect& used)
             next.push_back(f);
             continue;
         }
-        if (used.x > f.x)
-            next.push_back({ f.x, f.y, used.x - f.x, f.h });
+        if (used.x > f.x) next.push_back({ f.x, f.y, used.x - f.x, f.h });
         if (used.x + used.w < f.x + f.w)
             next.push_back({ used.x + used.w, f.y, f.x + f.w - used.x - used.w, f.h });
-        if (used.y > f.y)
-            next.push_back({ f.x, f.y, f.w, used.y - f.y });
+        if (used.y > f.y) next.push_back({ f.x, f.y, f.w, used.y - f.y });
         if (used.y + used.h < f.y + f.h)
             next.push_back({ f.x, used.y + used.h, f.w, f.y + f.h - used.y - used.h });
     }
@@ -40,13 +38,11 @@ void splitFree(std::vector<Rect>& free, const Rect& used)
     for (size_t i = 0; i < next.size(); ++i) {
         bool redundant = false;
         for (size_t j = 0; j < next.size() && !redundant; ++j) {
-            if (i == j || !contains(next[j], next[i]))
-                continue;
+            if (i == j || !contains(next[j], next[i])) continue;
             // Of two equal rectangles keep the first one.
             redundant = !(next[i] == next[j]) || j < i;
         }
-        if (!redundant)
-            free.push_back(next[i]);
+        if (!redundant) free.push_back(next[i]);
     }
 }
 
@@ -61,13 +57,10 @@ int packInto(const std::vector<Rect>& sizes, const std::vector<size_t>& order, i
         const int h = sizes[index].h + padding;
         const Rect* best = nullptr;
         for (const Rect& f : free) {
-            if (f.w < w || f.h < h)
-                continue;
-            if (!best || f.y < best->y || (f.y == best->y && f.x < best->x))
-                best = &f;
+            if (f.w < w || f.h < h) continue;
+            if (!best || f.y < best->y || (f.y == best->y && f.x < best->x)) best = &f;
         }
-        if (!best)
-            return -1;
+        if (!best) return -1;
         const Rect used { best->x, best->y, w, h };
         placed[index] = { used.x, used.y, sizes[index].w, sizes[index].h };
         usedHeight = std::max(usedHeight, used.y + used.h);
@@ -94,8 +87,7 @@ std::optional<PackResult> packRects(const std::vector<Rect>& sizes, const PackOp
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const Rect& ra = sizes[a];
         const Rect& rb = sizes[b];
-        if (ra.h != rb.h)
-            return ra.h > rb.h;
+        if (ra.h != rb.h) return ra.h > rb.h;
         return ra.w > rb.w;
     });
     int widest = 1;
@@ -108,13 +100,13 @@ std::optional<PackResult> packRects(const std::vector<Rect>& sizes, const PackOp
     for (int width = options.powerOfTwo ? nextPowerOfTwo(widest) : widest; width <= options.maxSide;
          width = step ? width + step : width * 2) {
         const int used = packInto(sizes, order, width, options.maxSide, options.padding, placed);
-        if (used < 0)
-            continue;
+        if (used < 0) continue;
         const int height = std::max(1, options.powerOfTwo ? nextPowerOfTwo(used) : used);
         // Smallest area; of equal areas the squarer texture.
         const long long area = static_cast<long long>(width) * height;
         const long long bestArea = best ? static_cast<long long>(best->width) * best->height : 0;
-        if (!best || area < bestArea || (area == bestArea && std::max(width, height) < std::max(best->width, best->height)))
+        if (!best || area < bestArea
+            || (area == bestArea && std::max(width, height) < std::max(best->width, best->height)))
             best = PackResult { width, height, placed };
     }
     return best;

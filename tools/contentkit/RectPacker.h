@@ -8,8 +8,8 @@
 namespace contentkit {
 
 struct PackOptions {
-    int padding = 2;       // free pixels around every rectangle and along the texture border
-    int maxSide = 2048;    // largest texture width or height
+    int padding = 2; // free pixels around every rectangle and along the texture border
+    int maxSide = 2048; // largest texture width or height
     bool powerOfTwo = true; // texture sides rounded up to powers of two
 };
 

@@ -9,8 +9,7 @@ namespace {
 // Grows [start, start + length) by one inside [0, full) when 2·start + length − full is odd.
 void evenCentre(int& start, int& length, int full)
 {
-    if ((2 * start + length - full) % 2 == 0)
-        return;
+    if ((2 * start + length - full) % 2 == 0) return;
     if (start + length < full)
         ++length;
     else {
@@ -40,16 +39,14 @@ std::optional<Sheet> buildSheet(const std::vector<SourceFrame>& frames, const Pa
         sorted.push_back(&f);
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name < b->name; });
     for (size_t i = 1; i < sorted.size(); ++i) {
-        if (sorted[i]->name == sorted[i - 1]->name)
-            return std::nullopt;
+        if (sorted[i]->name == sorted[i - 1]->name) return std::nullopt;
     }
 
     std::vector<Rect> trims;
     for (const SourceFrame* f : sorted)
         trims.push_back(trimRect(f->image));
     const auto packed = packRects(trims, options);
-    if (!packed)
-        return std::nullopt;
+    if (!packed) return std::nullopt;
 
     Sheet sheet { Image(packed->width, packed->height), {} };
     for (size_t i = 0; i < sorted.size(); ++i) {

@@ -17,8 +17,8 @@ struct SourceFrame {
 // Where a frame sits in the texture and how it maps back to its untrimmed picture.
 struct FrameRecord {
     std::string name;
-    Rect rect;        // in the texture, y down
-    int offsetX = 0;  // centre of the trimmed rect minus centre of the source, y up
+    Rect rect; // in the texture, y down
+    int offsetX = 0; // centre of the trimmed rect minus centre of the source, y up
     int offsetY = 0;
     int sourceW = 0;
     int sourceH = 0;

@@ -35,13 +35,11 @@ int bake(const Recipe& recipe, FT_Face face, const std::filesystem::path& stem)
     const int m = recipe.style.outlineWidth;
     const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
     int capHeight = ascender;
-    if (FT_Load_Char(face, 'H', FT_LOAD_RENDER) == 0)
-        capHeight = face->glyph->bitmap_top;
+    if (FT_Load_Char(face, 'H', FT_LOAD_RENDER) == 0) capHeight = face->glyph->bitmap_top;
 
     std::vector<Baked> glyphs;
     for (uint32_t code : recipe.codePoints) {
-        if (FT_Get_Char_Index(face, code) == 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0)
-            continue;
+        if (FT_Get_Char_Index(face, code) == 0 || FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot slot = face->glyph;
         Baked g;
         g.record.id = code;
@@ -78,15 +76,16 @@ int bake(const Recipe& recipe, FT_Face face, const std::filesystem::path& stem)
         for (uint32_t a : recipe.codePoints) {
             for (uint32_t b : recipe.codePoints) {
                 FT_Vector k {};
-                FT_Get_Kerning(face, FT_Get_Char_Index(face, a), FT_Get_Char_Index(face, b), FT_KERNING_DEFAULT, &k);
-                if (k.x >> 6)
-                    kernings.push_back({ a, b, static_cast<int>(k.x >> 6) });
+                FT_Get_Kerning(
+                    face, FT_Get_Char_Index(face, a), FT_Get_Char_Index(face, b), FT_KERNING_DEFAULT, &k);
+                if (k.x >> 6) kernings.push_back({ a, b, static_cast<int>(k.x >> 6) });
             }
         }
     }
 
     FontInfo info;
-    info.face = std::string(face->family_name) + (face->style_name ? std::string(" ") + face->style_name : "");
+    info.face
+        = std::string(face->family_name) + (face->style_name ? std::string(" ") + face->style_name : "");
     info.size = recipe.size;
     info.bold = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     info.outline = m;

@@ -38,8 +38,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "imagewrite: cannot read %s\n", positional[0].c_str());
         return 1;
     }
-    if (radiusX > 0 || radiusY > 0)
-        *image = blur(*image, radiusX, radiusY, wrapY);
+    if (radiusX > 0 || radiusY > 0) *image = blur(*image, radiusX, radiusY, wrapY);
     const bool ok = quality > 0 ? writeJpeg(positional[1], *image, quality) : writePng(positional[1], *image);
     if (!ok) {
         std::fprintf(stderr, "imagewrite: cannot write %s\n", positional[1].c_str());

@@ -1,7 +1,7 @@
 // sheetpack [--padding N] [--max N] [--no-pot] OUT_STEM FRAME_DIR
 // Packs every FRAME_DIR/*.png (frame name = file name) into OUT_STEM.png and OUT_STEM.plist.
-#include "tools/contentkit/FrameListWriter.h"
 #include "tools/contentkit/Args.h"
+#include "tools/contentkit/FrameListWriter.h"
 #include "tools/contentkit/ImageFiles.h"
 
 #include <cstdio>
@@ -36,8 +36,7 @@ int main(int argc, char** argv)
     std::vector<SourceFrame> frames;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(positional[1], error)) {
-        if (entry.path().extension() != ".png")
-            continue;
+        if (entry.path().extension() != ".png") continue;
         auto image = readPng(entry.path().string());
         if (!image) {
             std::fprintf(stderr, "sheetpack: cannot read %s\n", entry.path().c_str());
