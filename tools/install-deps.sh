@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need.
+# Installs the Debian packages the build, the game and the tests need, plus any named
+# as arguments.
 # Only missing packages are installed; `apt-get update` runs once, and only
 # when something is missing. A no-op when everything is present.
 set -euo pipefail
@@ -11,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   openjdk-17-jdk-headless fonts-dejavu-core xvfb
 )
+# Callers may name more packages (the content generators do).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,18 @@
+"""Which frames go into which sprite sheet (paths relative to assets/, without extension)."""
+
+import creatures
+import effects
+import items
+import pets
+import roles
+
+
+def sheets():
+    return {
+        "item_barrier/item_barrier": items.frames(),
+        "enemy_bullet/enemy_bullet": creatures.frames(),
+        "role_bullet/role_bullet": roles.frames() + effects.role_frames(),
+        "pet_bullet/pet_bullet": pets.frames(),
+        "explosion/explosion": [("explosion_%02d.png" % (n + 1), effects.explosion(n)) for n in range(4)],
+        "change/change": [("change_%d.png" % (n + 1), effects.change(n)) for n in range(6)],
+    }
