@@ -36,7 +36,7 @@ std::string makeTempDir()
 
 GameHarness::GameHarness(sk::Size frameSize, sk::TimeValue start)
     : clock_(installFakeClock(start))
-    , loop_(freshDirector(frameSize), *clock_)
+    , loop_(freshDirector(frameSize), clock_)
     , dataDir_(makeTempDir())
 {
     previousSink_ = sk::setLogSink([this](std::string_view, std::string_view line) {
