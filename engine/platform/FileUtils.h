@@ -29,7 +29,8 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
-    // Absolute path of the first match, or "" when nothing matches.
+    // Absolute path of the first match, or "" when nothing matches. For each
+    // search path in order, each root is tried in order; directories never match.
     // An absolute `name` is returned as is when it exists.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& nameOrPath) const;
@@ -42,18 +43,22 @@ public:
     void setWritablePath(const std::string& dir);
     const std::string& getWritablePath() const { return writablePath_; }
 
-    // Both refuse (false) any path outside the writable directory, after
-    // resolving "." and ".." components; removal never follows symbolic links.
+    // Both refuse (false, one log line) any path that is not strictly inside the
+    // writable directory. createDirectory makes missing parents too. removeDirectory
+    // deletes the tree below `path` without following symbolic links (a link is
+    // removed as a link); true when nothing is left at `path`.
     bool createDirectory(const std::string& path) const;
     bool removeDirectory(const std::string& path) const;
     bool isDirectoryExist(const std::string& path) const;
-    // True when `path` lies inside the writable directory.
+    // True when `path` lies strictly below the writable directory, both after
+    // resolving "." and ".." and after resolving symbolic links of its existing part.
     bool isInsideWritablePath(const std::string& path) const;
 
 private:
     std::vector<std::string> roots_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::string writableRealPath_; // the writable directory with symbolic links resolved
 };
 
 } // namespace sk

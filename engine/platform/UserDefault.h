@@ -3,7 +3,8 @@
 // directory. `flush()` replaces the file atomically (temp file, fsync, rename,
 // fsync of the directory), so a crash never leaves a torn file. A missing file
 // starts empty; an unreadable one is moved aside as "<file>.bad" with one log
-// line, and the store starts empty.
+// line, and the store starts empty. Keys and values may hold any bytes.
+// File layout: docs/formats-plist.md.
 
 #include <map>
 #include <string>
@@ -14,16 +15,22 @@ class UserDefault {
 public:
     // The store in "<writable dir>/UserDefault.xml", loaded on first use.
     static UserDefault& shared();
+    // Drops the shared store without flushing; the next shared() loads the file again.
     static void purge();
 
+    // Loads `filePath` at once.
     explicit UserDefault(std::string filePath);
 
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
     void setStringForKey(const std::string& key, const std::string& value);
+    // Stored as "true" / "false"; any other stored text reads as the default.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    void setBoolForKey(const std::string& key, bool value);
     bool hasKey(const std::string& key) const;
     void removeKey(const std::string& key);
 
-    // Writes the whole map; false (and one log line) when the file cannot be written.
+    // Writes the whole map; false (and one log line) when the file cannot be
+    // written. The entries in memory are kept either way.
     bool flush();
 
     const std::string& getXMLFilePath() const { return filePath_; }
