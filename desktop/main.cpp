@@ -1,16 +1,20 @@
 // The desktop host. The window backend is not part of the host yet: every run
-// is headless; without --headless frames are paced at the frame interval, as a
-// window would pace them.
+// is headless with the silent audio backend; without --headless frames are paced
+// at the frame interval, as a window would pace them.
 #include "desktop/CommandLine.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/scene/Scene.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -24,16 +28,27 @@ sk::FakeClock* installClock(const desktop::CommandLine& options)
     return raw;
 }
 
+// --data-dir, or the per-user data folder ($XDG_DATA_HOME/skylark2, else ~/.local/share/skylark2).
+std::string dataDirectory(const desktop::CommandLine& options)
+{
+    if (!options.dataDir.empty()) return options.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/skylark2";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/skylark2";
+    return "skylark2-data";
+}
+
 int run(const desktop::CommandLine& options)
 {
-    if (!options.dataDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options.dataDir, error);
-        if (error) {
-            std::fprintf(stderr, "skylark2: cannot create data directory %s\n", options.dataDir.c_str());
-            return 1;
-        }
+    const std::string dataDir = dataDirectory(options);
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        std::fprintf(stderr, "skylark2: cannot create data directory %s\n", dataDir.c_str());
+        return 1;
     }
+    sk::FileUtils::shared().setResourceRoots({ SKYLARK_ASSET_DIR });
+    sk::FileUtils::shared().setWritablePath(dataDir);
     sk::FakeClock* clock = installClock(options);
     sk::Director& director = sk::Director::shared();
     director.setFrameSize(options.frameSize);
@@ -47,6 +62,7 @@ int run(const desktop::CommandLine& options)
         if (!options.headless) std::this_thread::sleep_for(interval);
     }
     sk::Director::purge();
+    sk::AudioEngine::end();
     return 0;
 }
 
