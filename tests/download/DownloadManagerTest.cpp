@@ -125,6 +125,9 @@ TEST_F(LevelPackTest, SuccessReplacesTheStorageDirectoryWithTheArchiveAndStoresT
     scratch.write("assets/title.txt", "installed");
     scratch.write("assets/only-installed.txt", "installed");
     scratch.write("data/download/stale.txt", "from an earlier pack");
+    // Clearing the storage directory removes a link inside it, never what it points at.
+    scratch.write("outside/keep.txt", "not the pack's");
+    fs::create_directory_symlink(scratch.path("outside"), storage("outside-link"));
     server.serve({ zip({
         { "en/" },
         { "en/title.txt", "pack en" },
@@ -152,6 +155,8 @@ TEST_F(LevelPackTest, SuccessReplacesTheStorageDirectoryWithTheArchiveAndStoresT
     EXPECT_EQ(sk::test::readText(storage("maps/second/deep/map.json")), "{}");
     EXPECT_TRUE(fs::is_directory(storage("empty/nested")));
     EXPECT_FALSE(existsAsAnything(storage("stale.txt")));
+    EXPECT_FALSE(existsAsAnything(storage("outside-link")));
+    EXPECT_EQ(sk::test::readText(scratch.path("outside/keep.txt")), "not the pack's");
     EXPECT_FALSE(existsAsAnything(storage("update-temp-package.zip")));
 
     auto& files = sk::FileUtils::shared();
@@ -209,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(Download, LevelPackFailure,
                             return Served {};
                         },
                         1 },
+        FailureCase { "no_storage_directory",
+            [](LevelPackTest& t) {
+                t.scratch.write("data/download", "a file where the directory belongs");
+                return Served { t.zip({ { "a.txt", "a" } }) };
+            },
+            0 },
         FailureCase { "not_found", [](LevelPackTest&) { return Served { .status = 404 }; }, 1 },
         FailureCase { "stalled",
             [](LevelPackTest& t) {
