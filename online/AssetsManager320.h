@@ -29,8 +29,9 @@ public:
     AssetsManager320() = default;
     ~AssetsManager320() override;
 
-    // Fetches the version file (blocking, bounded by the connection time-out) and compares
-    // it with the stored current version. True when it names another version.
+    // Fetches the version file on the calling thread (connecting bounded by the connection
+    // time-out, stalls by the low-speed abort) and compares it with the stored current
+    // version. True when it names another version; otherwise error 2 or 1 is reported.
     virtual bool checkUpdate();
     // Starts download and unpacking on a worker thread; ignored while an update runs and
     // when the package URL is empty or names no ".zip" (then nothing is reported).
