@@ -1,6 +1,7 @@
 #include "persistence/GameManager.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Plist.h"
 #include "persistence/ProfileKeys.h"
 #include "persistence/SaveKey.h"
 #include "persistence/UserDefaultEncrypt.h"
@@ -277,7 +278,10 @@ void GameManager::setStoryTransitionShown(bool shown)
 void GameManager::loadTranslationFile(const std::string& path)
 {
     translations_.clear();
-    (void)path; // filled in with the plist reader
+    const sk::Value table = sk::readPlistFile(path);
+    for (const auto& [key, text] : table.asDictionary()) {
+        if (text.type() == sk::Value::Type::String) translations_[key] = text.asString();
+    }
 }
 
 std::string GameManager::getString(const std::string& key) const

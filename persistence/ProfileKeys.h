@@ -1,6 +1,8 @@
 #pragma once
 // Save key suffixes of the player profile (see SaveKey.h for how keys are built).
 
+#include "persistence/SaveKey.h"
+
 namespace ProfileKeys {
 
 inline constexpr const char* kItemInvincibleCount = "_ITEM_INVINCIBLE_COUNT";
@@ -21,5 +23,27 @@ inline constexpr const char* kSelectGuide = "_SELECT_GUIDE";
 inline constexpr const char* kComfirmGuide = "_COMFIRM_GUIDE";
 inline constexpr const char* kPetStoreGuide = "_PETSTORE_GUIDE";
 inline constexpr const char* kStoryTransitionShown = "_STORY_TRANSITION_SHOWN";
+
+// All of them, with the numbers each "%d" takes (save inspection).
+inline constexpr SaveKeySuffix kAll[] = {
+    { kItemInvincibleCount },
+    { kItemBoomCount },
+    { kCoinCount },
+    { kLevelStarCount, 1, 42 },
+    { kHighScore },
+    { kTotalKill },
+    { kFarthestDistance },
+    { kGotPetReward },
+    { kGotKuangbaoReward },
+    { kGotCoinReward, 1, 7 },
+    { kGotInvincibleReward, 1, 8 },
+    { kLoginCount },
+    { kFirstLoginTime },
+    { kLastLoginTime },
+    { kSelectGuide },
+    { kComfirmGuide },
+    { kPetStoreGuide },
+    { kStoryTransitionShown },
+};
 
 } // namespace ProfileKeys

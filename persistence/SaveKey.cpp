@@ -14,3 +14,17 @@ std::string saveKey(std::string_view deviceID, std::string_view suffixPattern, i
     if (at != std::string::npos) key.replace(at, 2, std::to_string(number));
     return key;
 }
+
+std::vector<std::string> expandSaveKeys(std::string_view deviceID, std::span<const SaveKeySuffix> suffixes)
+{
+    std::vector<std::string> keys;
+    for (const SaveKeySuffix& s : suffixes) {
+        if (std::string_view(s.pattern).find("%d") == std::string_view::npos) {
+            keys.push_back(saveKey(deviceID, s.pattern));
+            continue;
+        }
+        for (int n = s.first; n <= s.last; ++n)
+            keys.push_back(saveKey(deviceID, s.pattern, n));
+    }
+    return keys;
+}

@@ -84,7 +84,8 @@ TEST(FileUtils, ReadsWholeFilesAndMissingGivesNothing)
     EXPECT_FALSE(files.isFileExist("missing.txt"));
 }
 
-// A writable dir "data", a sibling "outside" holding a file, and a link data/escape -> outside.
+// A writable dir "data", a sibling "outside" holding a file, a link data/escape -> outside
+// and a dangling link data/dangling -> outside/later.
 class FileUtilsConfinement : public testing::Test {
 protected:
     void SetUp() override
@@ -92,6 +93,7 @@ protected:
         files.setWritablePath(dir.path("data"));
         dir.write("outside/keep.txt", "keep");
         fs::create_directory_symlink(dir.path("outside"), dir.path("data/escape"));
+        fs::create_directory_symlink(dir.path("outside/later"), dir.path("data/dangling"));
     }
     bool outsideIntact() const { return sk::test::readText(dir.path("outside/keep.txt")) == "keep"; }
 
@@ -136,6 +138,7 @@ TEST_F(FileUtilsConfinement, CreateAndRemoveRefuseEverythingOutside)
         EXPECT_FALSE(files.removeDirectory(absolute));
     }
     EXPECT_FALSE(fs::exists(dir.path("outside/made")));
+    EXPECT_FALSE(fs::exists(dir.path("outside/later")));
     EXPECT_FALSE(fs::exists(dir.path("data2")));
     EXPECT_TRUE(outsideIntact());
     EXPECT_TRUE(files.isDirectoryExist(files.getWritablePath()));

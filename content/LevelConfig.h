@@ -1,0 +1,23 @@
+#pragma once
+// One row of a level table: what is placed when the travelled distance reaches it.
+
+#include "game/entities/EntityProperties.h"
+
+#include <array>
+#include <vector>
+
+inline constexpr int LEVEL_LANE_COUNT = 5;
+
+// Level numbers: 1-42 regular, 43-47 bonus, 48 the endless run.
+inline constexpr int LAST_REGULAR_LEVEL = 42;
+inline constexpr int LAST_TABLE_LEVEL = 47;
+inline constexpr int ENDLESS_LEVEL = 48;
+
+struct LevelConfig {
+    int distance = 0;
+    int roleSpeed = 0; // points scrolled per frame from this row on
+    // Object code per lane: a BarrierItemType, an EnemyType, or anything else for nothing.
+    std::array<int, LEVEL_LANE_COUNT> laneObjects {};
+    // One record per enemy lane, in lane order.
+    std::vector<EnemyProperty> enemies;
+};

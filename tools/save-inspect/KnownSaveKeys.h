@@ -1,0 +1,9 @@
+#pragma once
+// Every logical key the game saves for one device: the profile's and those of the
+// level, role, pet and achievement managers and the level-pack download.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::vector<std::string> knownSaveKeys(std::string_view deviceID);
