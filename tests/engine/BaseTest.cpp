@@ -11,7 +11,11 @@
 namespace {
 
 struct Tracked : sk::Ref {
-    explicit Tracked(int* alive) : alive_(alive) { ++*alive_; }
+    explicit Tracked(int* alive)
+        : alive_(alive)
+    {
+        ++*alive_;
+    }
     ~Tracked() override { --*alive_; }
     int* alive_;
 };
@@ -43,7 +47,7 @@ TEST(Ref, CreateWithInitReturnsNullOnFailedInit)
 
 TEST(Clock, FakeClockAdvancesWithCarry)
 {
-    sk::FakeClock clock({100, 999990});
+    sk::FakeClock clock({ 100, 999990 });
     clock.advance(1.0 / 60.0);
     EXPECT_EQ(clock.now().seconds, 101);
     EXPECT_EQ(clock.now().microseconds, 16657);
@@ -54,16 +58,18 @@ TEST(Clock, FakeClockAdvancesWithCarry)
 
 TEST(GameRandom, FixedClockGivesReproducibleDraws)
 {
-    sk::Clock::install(std::make_unique<sk::FakeClock>(sk::TimeValue{1700000000, 250000}));
+    sk::Clock::install(std::make_unique<sk::FakeClock>(sk::TimeValue { 1700000000, 250000 }));
     auto drawFive = [] {
         sk::GameRandom::seed(0);
         std::vector<long> v;
-        for (int i = 0; i < 5; ++i) v.push_back(sk::GameRandom::draw());
+        for (int i = 0; i < 5; ++i)
+            v.push_back(sk::GameRandom::draw());
         return v;
     };
     const auto first = drawFive();
     // Cosmetic draws in between must not disturb the gameplay sequence.
-    for (int i = 0; i < 100; ++i) sk::CosmeticRandom::shared().unit();
+    for (int i = 0; i < 100; ++i)
+        sk::CosmeticRandom::shared().unit();
     EXPECT_EQ(first, drawFive());
     sk::Clock::install(nullptr);
 }
@@ -73,13 +79,14 @@ TEST(GameThreadQueue, TasksPostedFromWorkersRunOnDrainInOrder)
     sk::GameThreadQueue queue;
     std::vector<int> ran;
     std::thread worker([&] {
-        for (int i = 0; i < 3; ++i) queue.post([&ran, i] { ran.push_back(i); });
+        for (int i = 0; i < 3; ++i)
+            queue.post([&ran, i] { ran.push_back(i); });
     });
     worker.join();
     EXPECT_TRUE(ran.empty());
     queue.post([&] { queue.post([&] { ran.push_back(99); }); });
     queue.drain();
-    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ran, (std::vector<int> { 0, 1, 2 }));
     queue.drain();
     EXPECT_EQ(ran.back(), 99);
 }

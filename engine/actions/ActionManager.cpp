@@ -1,0 +1,159 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace sk {
+
+void ActionManager::addAction(Action* action, Node* target)
+{
+    if (!action || !target) return;
+    Entry* entry = entryFor(target);
+    if (!entry) {
+        index_[target] = entries_.size();
+        entry = &entries_.emplace_back(Entry { target, {} });
+    }
+    entry->slots.push_back({ RefPtr<Action>(action), updating_ ? pass_ : 0 });
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action)
+{
+    if (!action) return;
+    if (Entry* entry = entryFor(action->getTarget())) {
+        for (size_t i = 0; i < entry->slots.size(); ++i) {
+            if (entry->slots[i].action == action) {
+                removeSlot(*entry, i);
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target)
+{
+    if (Entry* entry = entryFor(target)) {
+        for (size_t i = 0; i < entry->slots.size(); ++i) {
+            if (entry->slots[i].action && entry->slots[i].action->getTag() == tag) {
+                removeSlot(*entry, i);
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target)
+{
+    Entry* entry = entryFor(target);
+    if (!entry) return;
+    // The pass may be inside one of these actions: the slots are emptied, not erased.
+    for (Slot& slot : entry->slots)
+        slot.action = nullptr;
+    entry->target = nullptr;
+    index_.erase(target);
+    needsSweep_ = true;
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const
+{
+    if (const Entry* entry = entryFor(target)) {
+        for (const Slot& slot : entry->slots) {
+            if (slot.action && slot.action->getTag() == tag) return slot.action;
+        }
+    }
+    return nullptr;
+}
+
+size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
+{
+    const Entry* entry = entryFor(target);
+    if (!entry) return 0;
+    return std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action; });
+}
+
+void ActionManager::pauseTarget(const Node* target)
+{
+    paused_.insert(target);
+}
+
+void ActionManager::resumeTarget(const Node* target)
+{
+    paused_.erase(target);
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const
+{
+    return paused_.contains(target);
+}
+
+void ActionManager::update(float dt)
+{
+    updating_ = true;
+    ++pass_;
+    // Index loops throughout: actions may add targets and actions while we walk.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        stepEntry(i, dt);
+    }
+    updating_ = false;
+    sweep();
+}
+
+void ActionManager::stepEntry(size_t index, float dt)
+{
+    Node* target = entries_[index].target;
+    if (!target || paused_.contains(target)) return;
+    // Keeps the node alive while its actions run, even if one removes it from its parent.
+    const RefPtr<Node> keep(target);
+    for (size_t i = 0; i < entries_[index].slots.size(); ++i) {
+        const Slot& slot = entries_[index].slots[i];
+        if (!slot.action || slot.pass == pass_) continue;
+        if (!entries_[index].target || paused_.contains(target)) return;
+        const RefPtr<Action> action = slot.action;
+        action->step(dt);
+        // The step may have removed the action, or the target's actions.
+        if (action->isDone() && entries_[index].slots[i].action == action) {
+            removeSlot(entries_[index], i);
+            action->stop();
+        }
+    }
+}
+
+ActionManager::Entry* ActionManager::entryFor(const Node* target)
+{
+    const auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+const ActionManager::Entry* ActionManager::entryFor(const Node* target) const
+{
+    const auto it = index_.find(target);
+    return it == index_.end() ? nullptr : &entries_[it->second];
+}
+
+void ActionManager::removeSlot(Entry& entry, size_t index)
+{
+    if (updating_) {
+        entry.slots[index].action = nullptr;
+        needsSweep_ = true;
+    } else {
+        entry.slots.erase(entry.slots.begin() + static_cast<std::ptrdiff_t>(index));
+        needsSweep_ = needsSweep_ || entry.slots.empty();
+    }
+}
+
+void ActionManager::sweep()
+{
+    if (!needsSweep_) return;
+    needsSweep_ = false;
+    for (Entry& entry : entries_) {
+        std::erase_if(entry.slots, [](const Slot& s) { return !s.action; });
+    }
+    std::erase_if(entries_, [](const Entry& e) { return !e.target || e.slots.empty(); });
+    index_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i)
+        index_[entries_[i].target] = i;
+}
+
+} // namespace sk

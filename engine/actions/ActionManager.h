@@ -1,0 +1,59 @@
+#pragma once
+// Runs every node's actions once a frame, in the order they were started.
+//
+// Actions of a paused target do not advance. Actions may be added and removed
+// from anywhere, including from inside a running action (a CallFunc that stops
+// its own sequence, a RemoveSelf): removal marks the slot and the pass sweeps it
+// afterwards. An action started during the pass first advances in the next frame.
+// The manager does not own targets; a node leaves it when destroyed.
+
+#include "engine/actions/Action.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace sk {
+
+class ActionManager : public Ref {
+public:
+    void addAction(Action* action, Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, const Node* target);
+    void removeAllActionsFromTarget(const Node* target);
+    // First running action of `target` with `tag`, or null.
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t numberOfRunningActionsInTarget(const Node* target) const;
+
+    void pauseTarget(const Node* target);
+    void resumeTarget(const Node* target);
+    bool isTargetPaused(const Node* target) const;
+
+    void update(float dt);
+
+private:
+    struct Slot {
+        RefPtr<Action> action; // null once removed
+        uint64_t pass; // the pass during which it was added (0: outside a pass)
+    };
+    struct Entry {
+        Node* target; // null once the target left
+        std::vector<Slot> slots;
+    };
+
+    Entry* entryFor(const Node* target);
+    const Entry* entryFor(const Node* target) const;
+    void removeSlot(Entry& entry, size_t index);
+    void stepEntry(size_t index, float dt);
+    void sweep();
+
+    std::vector<Entry> entries_;
+    std::unordered_map<const Node*, size_t> index_;
+    std::unordered_set<const Node*> paused_;
+    uint64_t pass_ = 0;
+    bool updating_ = false;
+    bool needsSweep_ = false;
+};
+
+} // namespace sk

@@ -1,0 +1,93 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include "engine/input/InputTarget.h"
+
+#include <algorithm>
+
+namespace sk {
+
+void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches)
+{
+    if (!delegate) return;
+    removeDelegate(delegate);
+    auto handler = std::make_shared<Handler>(Handler { delegate, priority, swallowsTouches, {} });
+    // Before every handler of the same or a higher priority number.
+    const auto at = std::find_if(
+        handlers_.begin(), handlers_.end(), [priority](const auto& h) { return h->priority >= priority; });
+    handlers_.insert(at, std::move(handler));
+}
+
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
+{
+    std::erase_if(handlers_, [delegate](const auto& h) {
+        if (h->delegate != delegate) return false;
+        h->removed = true; // a dispatch in progress may hold it
+        return true;
+    });
+}
+
+void TouchDispatcher::removeAllDelegates()
+{
+    for (const auto& h : handlers_)
+        h->removed = true;
+    handlers_.clear();
+}
+
+bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const
+{
+    return std::any_of(
+        handlers_.begin(), handlers_.end(), [delegate](const auto& h) { return h->delegate == delegate; });
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location)
+{
+    const auto found = touches_.find(id);
+    if (phase == TouchPhase::Began) {
+        if (found != touches_.end()) return;
+        const RefPtr<Touch> touch = makeRef<Touch>(id, location);
+        touches_.emplace(id, touch);
+        dispatchBegan(touch);
+        return;
+    }
+    if (found == touches_.end()) return;
+    const RefPtr<Touch> touch = found->second;
+    touch->moveTo(location);
+    if (phase != TouchPhase::Moved) touches_.erase(found);
+    dispatchClaimed(phase, touch);
+}
+
+bool TouchDispatcher::accepts(const Handler& handler)
+{
+    return !handler.removed && acceptsInput(handler.delegate);
+}
+
+void TouchDispatcher::dispatchBegan(Touch* touch)
+{
+    // Snapshot: handlers may come and go while we call them.
+    const std::vector<std::shared_ptr<Handler>> handlers = handlers_;
+    for (const auto& h : handlers) {
+        if (!accepts(*h) || !h->delegate->onTouchBegan(touch)) continue;
+        h->claimed.insert(touch->getID());
+        if (h->swallows) return;
+    }
+}
+
+void TouchDispatcher::dispatchClaimed(TouchPhase phase, Touch* touch)
+{
+    const std::vector<std::shared_ptr<Handler>> handlers = handlers_;
+    for (const auto& h : handlers) {
+        if (!h->claimed.contains(touch->getID())) continue;
+        if (phase != TouchPhase::Moved) h->claimed.erase(touch->getID());
+        if (!accepts(*h)) continue;
+        if (phase == TouchPhase::Moved) {
+            h->delegate->onTouchMoved(touch);
+        } else if (phase == TouchPhase::Ended) {
+            h->delegate->onTouchEnded(touch);
+        } else {
+            h->delegate->onTouchCancelled(touch);
+        }
+        if (h->swallows) return;
+    }
+}
+
+} // namespace sk

@@ -1,0 +1,16 @@
+#pragma once
+// A layer filled with one colour (drawn by the renderer).
+
+#include "engine/scene/Layer.h"
+
+namespace sk {
+
+class LayerColor : public Layer {
+public:
+    // Covers the design area.
+    static RefPtr<LayerColor> create(Color4B color);
+    static RefPtr<LayerColor> create(Color4B color, float width, float height);
+    bool init(Color4B color, float width, float height);
+};
+
+} // namespace sk

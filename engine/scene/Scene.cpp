@@ -1,0 +1,25 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/platform/Director.h"
+
+namespace sk {
+
+RefPtr<Scene> Scene::create()
+{
+    return createWithInit<Scene>();
+}
+
+bool Scene::init()
+{
+    coverDesignArea(*this);
+    return true;
+}
+
+void coverDesignArea(Node& node)
+{
+    node.setContentSize(Director::shared().getWinSize());
+    node.setAnchorPoint({ 0.5f, 0.5f });
+    node.ignoreAnchorPointForPosition(true);
+}
+
+} // namespace sk

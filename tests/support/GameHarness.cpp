@@ -1,0 +1,154 @@
+#include "tests/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+sk::FakeClock* installFakeClock(sk::TimeValue start)
+{
+    auto clock = std::make_unique<sk::FakeClock>(start);
+    sk::FakeClock* raw = clock.get();
+    sk::Clock::install(std::move(clock));
+    return raw;
+}
+
+sk::Director& freshDirector(sk::Size frameSize)
+{
+    sk::Director::purge();
+    sk::Director& director = sk::Director::shared();
+    director.setFrameSize(frameSize);
+    director.setDesignResolutionSize(640, 960, sk::ResolutionPolicy::NoBorder);
+    return director;
+}
+
+std::string makeTempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "skylark2-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary data directory";
+    return pattern;
+}
+
+} // namespace
+
+GameHarness::GameHarness(sk::Size frameSize, sk::TimeValue start)
+    : clock_(installFakeClock(start))
+    , loop_(freshDirector(frameSize), *clock_)
+    , dataDir_(makeTempDir())
+{
+    previousSink_ = sk::setLogSink([this](std::string_view, std::string_view line) {
+        std::lock_guard lock(logMutex_);
+        log_.emplace_back(line);
+    });
+}
+
+GameHarness::~GameHarness()
+{
+    sk::Director::purge();
+    sk::setLogSink(std::move(previousSink_));
+    sk::Clock::install(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+sk::Scene* GameHarness::show(sk::Node* layer)
+{
+    const sk::RefPtr<sk::Scene> scene = sk::Scene::create();
+    scene->addChild(layer);
+    director().replaceScene(scene);
+    return scene;
+}
+
+void GameHarness::runFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        loop_.runFrame();
+}
+
+bool GameHarness::runUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        loop_.runFrame();
+    }
+    return done();
+}
+
+void GameHarness::postAndRun(sk::TouchPhase phase, sk::Vec2 point, int id)
+{
+    director().postTouch(phase, id, point);
+    loop_.runFrame();
+}
+
+void GameHarness::touchDown(sk::Vec2 point, int id)
+{
+    postAndRun(sk::TouchPhase::Began, point, id);
+}
+
+void GameHarness::touchMove(sk::Vec2 point, int id)
+{
+    postAndRun(sk::TouchPhase::Moved, point, id);
+}
+
+void GameHarness::touchUp(sk::Vec2 point, int id)
+{
+    postAndRun(sk::TouchPhase::Ended, point, id);
+}
+
+void GameHarness::touchCancel(sk::Vec2 point, int id)
+{
+    postAndRun(sk::TouchPhase::Cancelled, point, id);
+}
+
+void GameHarness::tap(sk::Vec2 point, int id)
+{
+    touchDown(point, id);
+    touchUp(point, id);
+}
+
+void GameHarness::drag(sk::Vec2 from, sk::Vec2 to, int steps, int id)
+{
+    touchDown(from, id);
+    for (int i = 1; i <= steps; ++i)
+        touchMove(from + (to - from) * (static_cast<float>(i) / steps), id);
+    touchUp(to, id);
+}
+
+void GameHarness::backKey()
+{
+    director().postBackKey();
+    loop_.runFrame();
+}
+
+sk::Node* GameHarness::find(const std::function<bool(const sk::Node&)>& match) const
+{
+    std::vector<sk::Node*> pending;
+    if (sk::Node* root = runningScene()) pending.push_back(root);
+    while (!pending.empty()) {
+        sk::Node* node = pending.back();
+        pending.pop_back();
+        if (match(*node)) return node;
+        const auto& children = node->getChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back(*it);
+    }
+    return nullptr;
+}
+
+std::vector<std::string> GameHarness::logLines() const
+{
+    std::lock_guard lock(logMutex_);
+    return log_;
+}
+
+bool GameHarness::logContains(std::string_view text) const
+{
+    std::lock_guard lock(logMutex_);
+    for (const auto& line : log_) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Drives the real director headless, the way a player and the host would.
+//
+// Construction gives a fresh director (frame size as asked, 640 x 960 design
+// area), a fake clock installed at `start`, a temporary data directory and a log
+// capture; destruction undoes all of it. Frames are 1/60 s, and the clock moves
+// with them. Injected input is delivered by a frame that the call runs itself.
+
+#include "engine/base/Clock.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/HeadlessLoop.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameHarness {
+public:
+    static constexpr sk::TimeValue kDefaultStart { 1700000000, 0 };
+
+    explicit GameHarness(sk::Size frameSize = { 640, 960 }, sk::TimeValue start = kDefaultStart);
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    sk::Director& director() const { return sk::Director::shared(); }
+    sk::FakeClock& clock() const { return *clock_; }
+    // Writable data directory for this harness; removed at teardown.
+    const std::string& dataDir() const { return dataDir_; }
+
+    // Runs `layer` alone in a new scene (replacing any running one); returns the scene.
+    sk::Scene* show(sk::Node* layer);
+    sk::Scene* runningScene() const { return director().getRunningScene(); }
+
+    void runFrames(int count);
+    void runSeconds(float seconds)
+    {
+        runFrames(static_cast<int>(seconds * sk::HeadlessLoop::kFramesPerSecond + 0.5f));
+    }
+    // Runs frames until `done` holds (checked before the first frame and after
+    // each one); false if it still does not after `maxFrames`.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600);
+    uint64_t framesRun() const { return loop_.framesRun(); }
+
+    // A finger at design points; each call runs one frame to deliver it.
+    void touchDown(sk::Vec2 point, int id = 0);
+    void touchMove(sk::Vec2 point, int id = 0);
+    void touchUp(sk::Vec2 point, int id = 0);
+    void touchCancel(sk::Vec2 point, int id = 0);
+    // Down and up at one point (two frames).
+    void tap(sk::Vec2 point, int id = 0);
+    // Down at `from`, `steps` evenly spaced moves to `to`, up at `to`.
+    void drag(sk::Vec2 from, sk::Vec2 to, int steps = 10, int id = 0);
+    void backKey();
+
+    // Depth-first (parents before children, in z order) through the running scene.
+    template <class T = sk::Node> T* findByName(const std::string& name) const
+    {
+        return dynamic_cast<T*>(find([&](const sk::Node& n) { return n.getName() == name; }));
+    }
+    template <class T = sk::Node> T* findByTag(int tag) const
+    {
+        return dynamic_cast<T*>(find([&](const sk::Node& n) { return n.getTag() == tag; }));
+    }
+
+    // Lines written through sk::log since construction (without their tags).
+    std::vector<std::string> logLines() const;
+    bool logContains(std::string_view text) const;
+
+private:
+    sk::Node* find(const std::function<bool(const sk::Node&)>& match) const;
+    void postAndRun(sk::TouchPhase phase, sk::Vec2 point, int id);
+
+    sk::FakeClock* clock_; // owned by the installed Clock
+    sk::HeadlessLoop loop_;
+    std::string dataDir_;
+    sk::LogSink previousSink_;
+    mutable std::mutex logMutex_; // workers may log
+    std::vector<std::string> log_;
+};
