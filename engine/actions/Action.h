@@ -5,6 +5,8 @@
 // isDone(); stop() runs once when it finishes. update(t) applies progress t
 // (0 start, 1 end); every action lands exactly on its end state at t = 1.
 // An action runs on one target at a time; running it again restarts it.
+// Removing an action (stopAction, stopAllActions, a RemoveSelf with cleanup)
+// stops it at once: no later part of a sequence runs.
 
 #include "engine/base/Ref.h"
 
@@ -22,6 +24,9 @@ public:
     virtual void update(float /*progress*/) { }
     // Runs once when the action has finished (not when it is removed early).
     virtual void stop() { }
+    // The action was removed before finishing: it lets go of its target, and a
+    // composite stops stepping its parts, even in the middle of its own update.
+    virtual void cancel() { target_ = nullptr; }
 
     Node* getTarget() const { return target_; }
     int getTag() const { return tag_; }

@@ -48,8 +48,10 @@ void ActionManager::removeAllActionsFromTarget(const Node* target)
     Entry* entry = entryFor(target);
     if (!entry) return;
     // The pass may be inside one of these actions: the slots are emptied, not erased.
-    for (Slot& slot : entry->slots)
+    for (Slot& slot : entry->slots) {
+        if (slot.action) slot.action->cancel();
         slot.action = nullptr;
+    }
     entry->target = nullptr;
     index_.erase(target);
     needsSweep_ = true;
@@ -114,7 +116,8 @@ void ActionManager::stepEntry(size_t index, float dt)
         action->step(dt);
         // The step may have removed the action, or the target's actions.
         if (action->isDone() && entries_[index].slots[i].action == action) {
-            removeSlot(entries_[index], i);
+            entries_[index].slots[i].action = nullptr;
+            needsSweep_ = true;
             action->stop();
         }
     }
@@ -134,6 +137,7 @@ const ActionManager::Entry* ActionManager::entryFor(const Node* target) const
 
 void ActionManager::removeSlot(Entry& entry, size_t index)
 {
+    entry.slots[index].action->cancel();
     if (updating_) {
         entry.slots[index].action = nullptr;
         needsSweep_ = true;

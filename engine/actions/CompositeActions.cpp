@@ -71,11 +71,18 @@ void Sequence::update(float t)
             return;
         }
         action->update(1);
+        if (!target_) return; // cancelled by that step
         action->stop();
         currentStart_ += duration;
         ++current_;
         currentStarted_ = false;
     }
+}
+
+void Sequence::cancel()
+{
+    ActionInterval::cancel();
+    if (current_ < actions_.size() && currentStarted_) actions_[current_]->cancel();
 }
 
 RefPtr<Repeat> Repeat::create(RefPtr<FiniteTimeAction> action, unsigned times)
@@ -114,11 +121,20 @@ void Spawn::update(float t)
         const double duration = action->getDuration();
         if (t != 1 && now < duration - kTimeEpsilon) {
             action->update(progressWithin(now, 0, duration));
-            continue;
+        } else {
+            finished_[i] = true;
+            action->update(1);
+            if (target_) action->stop();
         }
-        finished_[i] = true;
-        action->update(1);
-        action->stop();
+        if (!target_) return; // cancelled by that step
+    }
+}
+
+void Spawn::cancel()
+{
+    ActionInterval::cancel();
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (!finished_[i]) actions_[i]->cancel();
     }
 }
 
@@ -137,13 +153,19 @@ void RepeatForever::step(float dt)
 {
     inner_->step(dt);
     // A zero-length action repeats once a frame, not endlessly within one.
-    while (inner_->isDone()) {
+    while (target_ && inner_->isDone()) {
         const double overflow = std::max(0.0, inner_->getElapsed() - inner_->getDuration());
         inner_->stop();
         inner_->startWithTarget(target_);
         if (inner_->getDuration() <= kTimeEpsilon) return;
         inner_->step(static_cast<float>(overflow));
     }
+}
+
+void RepeatForever::cancel()
+{
+    Action::cancel();
+    inner_->cancel();
 }
 
 RefPtr<Speed> Speed::create(RefPtr<ActionInterval> action, float rate)
@@ -170,6 +192,12 @@ bool Speed::isDone() const
 void Speed::stop()
 {
     inner_->stop();
+}
+
+void Speed::cancel()
+{
+    Action::cancel();
+    inner_->cancel();
 }
 
 } // namespace sk

@@ -19,6 +19,7 @@ public:
     explicit Sequence(std::vector<RefPtr<FiniteTimeAction>> actions);
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    void cancel() override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -41,6 +42,7 @@ public:
     explicit Spawn(std::vector<RefPtr<FiniteTimeAction>> actions);
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    void cancel() override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -57,6 +59,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    void cancel() override;
     ActionInterval* getInnerAction() const { return inner_; }
 
 private:
@@ -76,6 +79,7 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     void stop() override;
+    void cancel() override;
     float getSpeed() const { return rate_; }
     void setSpeed(float rate) { rate_ = rate; }
 

@@ -90,4 +90,10 @@ void EaseAction::stop()
     inner_->stop();
 }
 
+void EaseAction::cancel()
+{
+    ActionInterval::cancel();
+    inner_->cancel();
+}
+
 } // namespace sk

@@ -33,7 +33,9 @@ void KeypadDispatcher::dispatchBackClicked()
     const std::vector<std::shared_ptr<Entry>> snapshot = delegates_;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const Entry& e = **it;
-        if (!e.removed && acceptsInput(e.delegate)) e.delegate->keyBackClicked();
+        if (e.removed) continue; // its delegate may be gone
+        const InputTarget target(e.delegate);
+        if (target.accepts()) e.delegate->keyBackClicked();
     }
 }
 

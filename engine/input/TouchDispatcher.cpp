@@ -56,17 +56,14 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location)
     dispatchClaimed(phase, touch);
 }
 
-bool TouchDispatcher::accepts(const Handler& handler)
-{
-    return !handler.removed && acceptsInput(handler.delegate);
-}
-
 void TouchDispatcher::dispatchBegan(Touch* touch)
 {
     // Snapshot: handlers may come and go while we call them.
     const std::vector<std::shared_ptr<Handler>> handlers = handlers_;
     for (const auto& h : handlers) {
-        if (!accepts(*h) || !h->delegate->onTouchBegan(touch)) continue;
+        if (h->removed) continue; // its delegate may be gone
+        const InputTarget target(h->delegate);
+        if (!target.accepts() || !h->delegate->onTouchBegan(touch)) continue;
         h->claimed.insert(touch->getID());
         if (h->swallows) return;
     }
@@ -78,7 +75,9 @@ void TouchDispatcher::dispatchClaimed(TouchPhase phase, Touch* touch)
     for (const auto& h : handlers) {
         if (!h->claimed.contains(touch->getID())) continue;
         if (phase != TouchPhase::Moved) h->claimed.erase(touch->getID());
-        if (!accepts(*h)) continue;
+        if (h->removed) continue;
+        const InputTarget target(h->delegate);
+        if (!target.accepts()) continue;
         if (phase == TouchPhase::Moved) {
             h->delegate->onTouchMoved(touch);
         } else if (phase == TouchPhase::Ended) {

@@ -6,7 +6,9 @@
 // sees touches before it). A handler claims a touch by returning true from
 // onTouchBegan and then receives moved/ended/cancelled for that touch only.
 // A swallowing handler that claims a touch hides it from the handlers after it.
-// A handler that is also a Node gets nothing while that node is not running.
+// A handler that is also a Node gets nothing while that node is not running,
+// and is kept alive while it handles an event. Other handlers must be removed
+// before they are destroyed.
 // Registering or removing handlers while touches are dispatched is safe; a
 // handler registered during a dispatch joins with the next event.
 
@@ -54,7 +56,6 @@ private:
 
     void dispatchBegan(Touch* touch);
     void dispatchClaimed(TouchPhase phase, Touch* touch);
-    static bool accepts(const Handler& handler);
 
     std::vector<std::shared_ptr<Handler>> handlers_;
     std::map<int, RefPtr<Touch>> touches_;

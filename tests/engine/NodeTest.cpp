@@ -167,13 +167,14 @@ TEST_F(NodeTest, StepsAndActionsRemovingNodesDuringTheFrameAreSafe)
             n0->removeFromParent();
         },
         "sweep");
+    // RemoveSelf cleans the node up, which stops the rest of its sequence.
     int afterRemoval = 0;
     root->getChildByTag(2)->runAction(
         sk::Sequence::create({ sk::CallFunc::create([this] { root->removeChildByTag(3); }),
             sk::RemoveSelf::create(), sk::CallFunc::create([&] { ++afterRemoval; }) }));
     harness.runFrames(2);
     EXPECT_EQ(root->getChildrenCount(), 0u);
-    EXPECT_EQ(afterRemoval, 1);
+    EXPECT_EQ(afterRemoval, 0);
 }
 
 TEST_F(NodeTest, WorldAndNodeSpaceRoundTrip)
