@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/BMFontConfiguration.h"
+#include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +16,7 @@ UiTest::UiTest()
 
 UiTest::~UiTest()
 {
+    sk::LayoutReader::purge();
     sk::BMFontConfiguration::purgeCache();
     sk::FileUtils::purge();
 }
