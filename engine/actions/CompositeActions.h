@@ -60,7 +60,6 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
     void cancel() override;
-    ActionInterval* getInnerAction() const { return inner_; }
 
 private:
     RefPtr<ActionInterval> inner_;

@@ -20,11 +20,6 @@ Vec2 Vec2::normalized() const
     return len > 0 ? Vec2(x / len, y / len) : Vec2();
 }
 
-Color4F Color4F::from(Color4B c)
-{
-    return { c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f };
-}
-
 AffineTransform AffineTransform::rotationClockwise(float degrees)
 {
     const double radians = degrees * std::numbers::pi / 180.0;

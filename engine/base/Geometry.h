@@ -111,8 +111,6 @@ struct Color4F {
     float b = 1;
     float a = 1;
     constexpr bool operator==(const Color4F&) const = default;
-
-    static Color4F from(Color4B c);
 };
 
 // x' = a·x + c·y + tx, y' = b·x + d·y + ty.

@@ -26,13 +26,6 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate)
     });
 }
 
-void TouchDispatcher::removeAllDelegates()
-{
-    for (const auto& h : handlers_)
-        h->removed = true;
-    handlers_.clear();
-}
-
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const
 {
     return std::any_of(

@@ -38,7 +38,6 @@ public:
     // Registering a delegate again replaces its priority and swallowing.
     void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
     void removeDelegate(TouchDelegate* delegate);
-    void removeAllDelegates();
     bool hasDelegate(const TouchDelegate* delegate) const;
 
     // Delivers one finger event at a design point. Moves and ends of unknown

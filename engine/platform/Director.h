@@ -55,7 +55,6 @@ public:
     void setFrameSize(Size pixels);
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    Size getDesignResolutionSize() const { return designSize_; }
     // The design area; what game code lays out in.
     Size getWinSize() const { return designSize_; }
     // The part of the design area the frame shows, in design points.

@@ -16,7 +16,7 @@ void HeadlessLoop::runFrame()
     director_.step(kFrameTime);
     const int64_t before = microsAfter(frames_);
     ++frames_;
-    clock_.advance(static_cast<double>(microsAfter(frames_) - before) / 1e6);
+    if (clock_) clock_->advance(static_cast<double>(microsAfter(frames_) - before) / 1e6);
 }
 
 } // namespace sk

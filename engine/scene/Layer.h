@@ -34,9 +34,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
-    TouchDispatcher& touchDispatcher() const { return *touchDispatcher_; }
-
 private:
     void refreshTouchRegistration();
     void refreshKeypadRegistration();

@@ -155,9 +155,6 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
-    Scheduler& getScheduler() const { return *scheduler_; }
-    ActionManager& getActionManager() const { return *actionManager_; }
-
     // --- Drawing seam: the renderer walks the tree through visit ---
     // Draws children with negative z, then this node, then the rest.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);

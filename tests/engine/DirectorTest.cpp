@@ -120,6 +120,7 @@ TEST_F(DirectorTest, NoBorderDesignResolutionCoversTheFrame)
         EXPECT_NEAR(director.getVisibleOrigin().x, c.origin.x, 1e-2f);
         EXPECT_NEAR(director.getVisibleOrigin().y, c.origin.y, 1e-2f);
         EXPECT_EQ(director.getWinSize(), c.design);
+        EXPECT_NEAR(director.getFrameScale(), c.frame.width / c.visible.width, 1e-4f);
         // Frame corners (top-left origin, y down) map to the visible rectangle's corners.
         const Vec2 lowerLeft = director.convertFrameToDesign({ 0, c.frame.height });
         const Vec2 upperRight = director.convertFrameToDesign({ c.frame.width, 0 });

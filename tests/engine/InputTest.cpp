@@ -154,6 +154,7 @@ TEST_F(InputTest, LayersOutsideTheRunningSceneGetNothing)
     log.clear();
     auto* toggled = static_cast<RecordingLayer*>(scene->getChildren().back().get());
     toggled->setTouchEnabled(false);
+    EXPECT_FALSE(harness.director().getTouchDispatcher().hasDelegate(toggled));
     harness.tap({ 3, 3 });
     EXPECT_TRUE(log.empty());
     toggled->setTouchEnabled(true);
@@ -177,6 +178,9 @@ TEST_F(InputTest, BackKeyReachesEnabledLayersLastEnabledFirst)
     harness.backKey();
     EXPECT_EQ(log, (std::vector<std::string> { "dialog:back" }));
     EXPECT_FALSE(quiet->isKeypadEnabled());
+    // Leaving the scene unregisters; the back key stays enabled for a return.
+    EXPECT_FALSE(harness.director().getKeypadDispatcher().hasDelegate(screen));
+    EXPECT_TRUE(screen->isKeypadEnabled());
 }
 
 } // namespace

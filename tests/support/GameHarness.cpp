@@ -1,5 +1,8 @@
 #include "tests/support/GameHarness.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,13 +35,35 @@ std::string makeTempDir()
     return pattern;
 }
 
+// Fresh file state: the repository's assets as the resource root (CTest tells
+// where the sources are), and `dataDir` as the writable directory.
+void resetFiles(const std::string& dataDir)
+{
+    sk::UserDefault::purge();
+    sk::FileUtils::purge();
+    sk::FileUtils& files = sk::FileUtils::shared();
+    if (const char* source = std::getenv("SKYLARK_SOURCE_DIR"))
+        files.setResourceRoots({ std::string(source) + "/assets" });
+    files.setWritablePath(dataDir);
+}
+
+sk::SilentAudioEngine* installSilentAudio()
+{
+    auto audio = std::make_unique<sk::SilentAudioEngine>();
+    sk::SilentAudioEngine* raw = audio.get();
+    sk::AudioEngine::install(std::move(audio));
+    return raw;
+}
+
 } // namespace
 
 GameHarness::GameHarness(sk::Size frameSize, sk::TimeValue start)
     : clock_(installFakeClock(start))
-    , loop_(freshDirector(frameSize), *clock_)
+    , loop_(freshDirector(frameSize), clock_)
+    , audio_(installSilentAudio())
     , dataDir_(makeTempDir())
 {
+    resetFiles(dataDir_);
     previousSink_ = sk::setLogSink([this](std::string_view, std::string_view line) {
         std::lock_guard lock(logMutex_);
         log_.emplace_back(line);
@@ -48,6 +73,9 @@ GameHarness::GameHarness(sk::Size frameSize, sk::TimeValue start)
 GameHarness::~GameHarness()
 {
     sk::Director::purge();
+    sk::AudioEngine::end();
+    sk::UserDefault::purge();
+    sk::FileUtils::purge();
     sk::setLogSink(std::move(previousSink_));
     sk::Clock::install(nullptr);
     std::error_code ignored;

@@ -2,10 +2,12 @@
 // Drives the real director headless, the way a player and the host would.
 //
 // Construction gives a fresh director (frame size as asked, 640 x 960 design
-// area), a fake clock installed at `start`, a temporary data directory and a log
-// capture; destruction undoes all of it. Frames are 1/60 s, and the clock moves
+// area), a fake clock installed at `start`, a temporary writable directory (set
+// on FileUtils, resources from the repository's assets/), the silent recording
+// audio backend and a log capture; destruction undoes all of it. Frames are 1/60 s, and the clock moves
 // with them. Injected input is delivered by a frame that the call runs itself.
 
+#include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
@@ -32,6 +34,8 @@ public:
     sk::FakeClock& clock() const { return *clock_; }
     // Writable data directory for this harness; removed at teardown.
     const std::string& dataDir() const { return dataDir_; }
+    // What the game asked of the audio engine.
+    sk::SilentAudioEngine& audio() const { return *audio_; }
 
     // Runs `layer` alone in a new scene (replacing any running one); returns the scene.
     sk::Scene* show(sk::Node* layer);
@@ -78,6 +82,7 @@ private:
 
     sk::FakeClock* clock_; // owned by the installed Clock
     sk::HeadlessLoop loop_;
+    sk::SilentAudioEngine* audio_; // owned by the installed AudioEngine
     std::string dataDir_;
     sk::LogSink previousSink_;
     mutable std::mutex logMutex_; // workers may log

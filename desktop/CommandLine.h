@@ -1,0 +1,32 @@
+#pragma once
+// The host's command line. Flags: --headless, --frames N, --time EPOCH,
+// --data-dir DIR, --size WxH. Anything else is an error (the host prints the
+// usage and exits with status 2).
+
+#include "engine/base/Geometry.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<uint64_t> frames; // run this many frames, then exit; otherwise until the game ends
+    std::optional<int64_t> time; // start the game clock here (seconds since the epoch)
+    std::string dataDir; // writable directory; empty for the default
+    sk::Size frameSize { 640, 960 }; // pixels
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options; // empty when the arguments are wrong
+    std::string error; // why, for the user
+};
+
+// `args` excludes the program name.
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+const char* usageText();
+
+} // namespace desktop

@@ -1,0 +1,58 @@
+#include "desktop/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using desktop::parseCommandLine;
+
+TEST(CommandLine, ParsesEveryFlag)
+{
+    const auto parsed = parseCommandLine({ "--headless", "--frames", "600", "--time", "1700000000",
+        "--data-dir", "/tmp/x", "--size", "1080x2340" });
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const desktop::CommandLine& o = *parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 600u);
+    EXPECT_EQ(o.time, 1700000000);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.frameSize, (sk::Size { 1080, 2340 }));
+}
+
+TEST(CommandLine, DefaultsWithoutFlags)
+{
+    const auto parsed = parseCommandLine({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_FALSE(parsed.options->headless);
+    EXPECT_FALSE(parsed.options->frames);
+    EXPECT_FALSE(parsed.options->time);
+    EXPECT_EQ(parsed.options->frameSize, (sk::Size { 640, 960 }));
+}
+
+TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        { "--window" },
+        { "headless" },
+        { "--frames" },
+        { "--frames", "-1" },
+        { "--frames", "12x" },
+        { "--time", "soon" },
+        { "--time", "-5" },
+        { "--size", "640" },
+        { "--size", "0x960" },
+        { "--size", "640x" },
+        { "--data-dir", "" },
+        { "--headless", "--frames", "10", "--level" },
+    };
+    for (const auto& args : bad) {
+        const auto parsed = parseCommandLine(args);
+        EXPECT_FALSE(parsed.options) << args.front();
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+} // namespace
