@@ -98,7 +98,7 @@ RefPtr<Widget> LayoutReader::build(
             if (!child) continue;
             int zOrder = 0;
             layout_json::readInt(childOptions, "zOrder", zOrder);
-            widget->childContainer()->addChild(child, zOrder);
+            widget->addChild(child, zOrder);
         }
     }
     return widget;
