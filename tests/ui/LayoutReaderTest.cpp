@@ -1,6 +1,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -131,6 +132,17 @@ TEST_F(LayoutReaderTest, ReadsPropertiesAndFindsWidgetsAnywhere)
     EXPECT_FALSE(root->seekWidgetByName("Rocket_unknown"));
     EXPECT_FALSE(root->seekWidgetByName("Image_lost"));
     EXPECT_EQ(logCount("unknown widget type \"Rocket\""), 1u);
+}
+
+TEST_F(LayoutReaderTest, PicturesComeFromFilesOrFromTheLayoutsSheets)
+{
+    write("SheetUi.json", R"({"sheets": ["item_barrier/item_barrier.plist"],
+        "root": {"type": "Image", "name": "Image_barrier", "image": {"frame": "barrier_1.png"}}})");
+    const auto root = LayoutReader::shared().widgetFromJsonFile("SheetUi.json");
+    ASSERT_TRUE(root);
+    const sk::SpriteFrame* frame = sk::SpriteFrameCache::shared().spriteFrameByName("barrier_1.png");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(root->getContentSize(), frame->getOriginalSize());
 }
 
 TEST_F(LayoutReaderTest, MissingOrMalformedLayoutGivesNullAndOneLogLine)
