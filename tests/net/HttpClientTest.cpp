@@ -1,13 +1,9 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/base/GameThreadQueue.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RefusingPort.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -21,32 +17,6 @@ using sk::HttpRequest;
 using sk::HttpResponse;
 
 constexpr sk::HttpTimeouts kTestTimeouts { 2s, 10s };
-
-// A port bound on 127.0.0.1 but not listening: connecting to it is refused.
-class RefusingPort {
-public:
-    RefusingPort()
-    {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr {};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(addr);
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), size) == 0
-            && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &size) == 0) {
-            port_ = ntohs(addr.sin_port);
-        }
-    }
-    ~RefusingPort()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -176,7 +146,7 @@ TEST_F(HttpClientTest, OnlyTwoHundredsSucceedAndErrorBodiesArrive)
 
 TEST_F(HttpClientTest, NoHttpAnswerFailsWithErrorText)
 {
-    const RefusingPort refusing;
+    const sk::test::RefusingPort refusing;
     struct Case {
         const char* name;
         std::string url;

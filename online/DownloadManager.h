@@ -1,0 +1,61 @@
+#pragma once
+// The downloadable level pack: its installed flag (kept in the save store under the device id
+// + "_DOWNLOADED"), its storage directory (writable directory + "download"), the search-path
+// set-up that lets the pack's files shadow the installed assets, and one listener that hears
+// of a running download's progress and end. All of it lives on the game thread.
+
+#include "engine/base/GameThreadQueue.h"
+#include "engine/base/Ref.h"
+#include "online/AssetsManager320.h"
+
+#include <string>
+
+// The screen that shows a download (the first map while it is on screen).
+class DownloadManagerDelegateProtocol {
+public:
+    virtual ~DownloadManagerDelegateProtocol() = default;
+    virtual void onError(AssetsManager320::ErrorCode code) = 0;
+    virtual void onProgress(int percent) = 0;
+    virtual void onSuccess() = 0;
+};
+
+class DownloadManager : public sk::Ref, public AssetsManagerDelegateProtocol320 {
+public:
+    // The singleton, built and set up on first call.
+    static DownloadManager* sharedDownloadManager();
+    // Where download reports are delivered (the director's queue); set at start-up, before
+    // the first download. Also applied to an existing singleton.
+    static void setReportQueue(sk::GameThreadQueue* queue);
+
+    virtual void purgeDownloadManager();
+    void onError(AssetsManager320::ErrorCode code) override;
+    void onProgress(int percent) override;
+    void onSuccess() override;
+    virtual bool getIsDownloading() { return downloading_; }
+    virtual void setIsDownloading(bool downloading) { downloading_ = downloading; }
+    virtual bool init();
+
+    bool isDownloaded() const { return downloaded_; }
+    // Sets the installed flag and writes it to the save store at once.
+    void setDownloaded(bool downloaded);
+    // Sets or clears (null) the listener; not owned.
+    void setDelegate(DownloadManagerDelegateProtocol* delegate) { delegate_ = delegate; }
+    // Replaces whatever is in the storage directory with a fresh copy of the pack.
+    // Ignored while a download runs.
+    void download();
+    void createDownloadedDir();
+
+    const std::string& getStoragePath() const { return storagePath_; }
+    // The package downloader (tests tune its stall abort through it).
+    AssetsManager320* getPackageDownloader() const { return packageDownloader_.get(); }
+
+private:
+    void finish(bool downloaded);
+
+    bool downloading_ = false;
+    std::string deviceID_;
+    bool downloaded_ = false;
+    std::string storagePath_;
+    DownloadManagerDelegateProtocol* delegate_ = nullptr; // not owned
+    sk::RefPtr<AssetsManager320> packageDownloader_;
+};

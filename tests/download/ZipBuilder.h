@@ -1,0 +1,20 @@
+#pragma once
+// Real zip archives for the download tests, written with minizip.
+
+#include <string>
+#include <vector>
+
+namespace sk::test {
+
+struct ZipEntry {
+    std::string name; // a name ending in "/" is a directory entry
+    std::string content = {};
+    // Unix file type and permission bits kept in the external attributes (0: none).
+    unsigned unixMode = 0;
+};
+
+// Writes `entries` to `path` (deflated, or stored when `compress` is false) and returns the
+// archive's bytes; "" when minizip fails.
+std::string buildZip(const std::string& path, const std::vector<ZipEntry>& entries, bool compress = true);
+
+} // namespace sk::test
