@@ -1,7 +1,7 @@
 #include "online/DownloadManager.h"
 
 #include "engine/platform/FileUtils.h"
-#include "online/ContentServer.h"
+#include "online/OnlineSettings.h"
 #include "persistence/SaveKey.h"
 #include "persistence/UserDefaultEncrypt.h"
 #include "platform/PlatformInfo.h"
@@ -52,7 +52,7 @@ bool DownloadManager::init()
         saveKey(deviceID_, kDownloadedSuffix), false);
 
     packageDownloader_
-        = AssetsManager320::create(ContentServer::getPackageUrl().c_str(), "", storagePath_.c_str());
+        = AssetsManager320::create(OnlineSettings::packageUrl().c_str(), "", storagePath_.c_str());
     packageDownloader_->setDelegate(this);
     packageDownloader_->setConnectionTimeout(kConnectionTimeoutSeconds);
     packageDownloader_->setReportQueue(reportQueue());

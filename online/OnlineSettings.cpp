@@ -11,11 +11,12 @@ struct SettingInfo {
     const char* defaultValue;
 };
 
-// Indexed by OnlineSettings::Setting.
+// Indexed by OnlineSettings::Setting. The content URL defaults to the pack bundled
+// with the build (SKYLARK_PACK_BASE_URL, a file:// URL), so the download works offline.
 constexpr std::array<SettingInfo, 5> kSettings { {
     { "SKYLARK_ANALYTICS_URL", "http://127.0.0.1:8765/analytics/" },
     { "SKYLARK_REDEMPTION_URL", "http://127.0.0.1:8765/redemption/" },
-    { "SKYLARK_CONTENT_URL", "http://127.0.0.1:8765/" },
+    { "SKYLARK_CONTENT_URL", SKYLARK_PACK_BASE_URL },
     { "SKYLARK_SIGNING_PASSWORD", "kV7sLq2x" },
     { "SKYLARK_SIGNATURE_SEPARATOR", "#sk2k#" },
 } };

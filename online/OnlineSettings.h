@@ -1,7 +1,8 @@
 #pragma once
 // Settings of the online clients: the three server base URLs, the request signing
-// password and the signature separator. Each has a compiled-in default (the URLs
-// point at the development server, tools/devserver, on its default port), which the
+// password and the signature separator. Each has a compiled-in default (analytics and
+// redemption point at the development server, tools/devserver, on its default port;
+// content at the pack bundled with the build), which the
 // environment overrides, which the host's command line overrides in turn.
 // The password and the separator are secrets: never log them.
 
@@ -24,6 +25,8 @@ public:
     static std::string redemptionUrl() { return value(Setting::RedemptionUrl); }
     // The base URL under which the level pack lies at "sklk/2/download.zip".
     static std::string contentUrl() { return value(Setting::ContentUrl); }
+    // The level-pack archive: the content URL + "sklk/2/download.zip".
+    static std::string packageUrl() { return contentUrl() + "sklk/2/download.zip"; }
     static std::string signingPassword() { return value(Setting::SigningPassword); }
     static std::string signatureSeparator() { return value(Setting::SignatureSeparator); }
 

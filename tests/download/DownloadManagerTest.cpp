@@ -3,7 +3,7 @@
 #include "online/DownloadManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "online/ContentServer.h"
+#include "online/OnlineSettings.h"
 #include "persistence/UserDefaultEncrypt.h"
 #include "platform/desktop/DesktopJavaCall.h"
 #include "tests/download/DownloadTestSupport.h"
@@ -44,7 +44,7 @@ public:
             std::make_unique<DesktopJavaCall>(DesktopJavaSettings { kDeviceId, scratch.path("data") }));
         DownloadManager::setReportQueue(&queue);
         ASSERT_TRUE(server.start());
-        ContentServer::setBaseUrl(server.baseUrl());
+        OnlineSettings::setContentUrl(server.baseUrl());
     }
 
     void TearDown() override
@@ -52,7 +52,7 @@ public:
         if (started) drainUntil([this] { return !manager().getIsDownloading(); });
         manager().purgeDownloadManager();
         DownloadManager::setReportQueue(nullptr);
-        ContentServer::setBaseUrl(ContentServer::getDefaultBaseUrl());
+        OnlineSettings::setOverride(OnlineSettings::Setting::ContentUrl, std::nullopt);
         JavaCall::install(nullptr);
         resetStores();
     }
@@ -166,7 +166,7 @@ TEST_F(LevelPackTest, SuccessReplacesTheStorageDirectoryWithTheArchiveAndStoresT
 
     EXPECT_FALSE(manager().getIsDownloading());
     EXPECT_TRUE(manager().isDownloaded());
-    const std::string packageUrl = ContentServer::getPackageUrl();
+    const std::string packageUrl = OnlineSettings::packageUrl();
     EXPECT_TRUE(sk::UserDefault::shared().hasKey("current-version-code" + packageUrl));
     EXPECT_EQ(sk::UserDefault::shared().getStringForKey("downloaded-version-code" + packageUrl, "unset"), "");
     EXPECT_TRUE(storedFlag());
@@ -210,7 +210,7 @@ const std::string kPayload(20000, 'p');
 INSTANTIATE_TEST_SUITE_P(Download, LevelPackFailure,
     testing::Values(FailureCase { "unreachable",
                         [](LevelPackTest& t) {
-                            ContentServer::setBaseUrl(t.refusing.url());
+                            OnlineSettings::setContentUrl(t.refusing.url());
                             return Served {};
                         },
                         1 },
@@ -296,8 +296,8 @@ TEST_F(LevelPackTest, ProgressIsWholePercentsThatAlwaysChangeAndEndAtOneHundred)
 
 TEST_F(LevelPackTest, TheDefaultContentUrlIsTheBundledPackAndWorksOffline)
 {
-    ContentServer::setBaseUrl(ContentServer::getDefaultBaseUrl());
-    ASSERT_EQ(ContentServer::getPackageUrl().rfind("file://", 0), 0u);
+    OnlineSettings::setOverride(OnlineSettings::Setting::ContentUrl, std::nullopt);
+    ASSERT_EQ(OnlineSettings::packageUrl().rfind("file://", 0), 0u);
 
     downloadAndWait();
 

@@ -19,7 +19,7 @@ TEST(OnlineSettings, CommandLineBeatsEnvironmentBeatsDefault)
     } settings[] = {
         { Setting::AnalyticsUrl, "SKYLARK_ANALYTICS_URL", "http://127.0.0.1:8765/analytics/" },
         { Setting::RedemptionUrl, "SKYLARK_REDEMPTION_URL", "http://127.0.0.1:8765/redemption/" },
-        { Setting::ContentUrl, "SKYLARK_CONTENT_URL", "http://127.0.0.1:8765/" },
+        { Setting::ContentUrl, "SKYLARK_CONTENT_URL", OnlineSettings::defaultValue(Setting::ContentUrl) },
         { Setting::SigningPassword, "SKYLARK_SIGNING_PASSWORD", "kV7sLq2x" },
         { Setting::SignatureSeparator, "SKYLARK_SIGNATURE_SEPARATOR", "#sk2k#" },
     };
@@ -36,6 +36,8 @@ TEST(OnlineSettings, CommandLineBeatsEnvironmentBeatsDefault)
         EXPECT_EQ(OnlineSettings::value(s.setting), "from-environment");
         unsetenv(s.variable);
     }
+    // The content URL defaults to the pack bundled with the build.
+    EXPECT_EQ(std::string(OnlineSettings::defaultValue(Setting::ContentUrl)).rfind("file://", 0), 0u);
     EXPECT_EQ(OnlineSettings::signingPassword().size(), 8u);
     EXPECT_EQ(OnlineSettings::signatureSeparator().size(), 6u);
 }
