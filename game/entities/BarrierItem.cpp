@@ -52,6 +52,37 @@ const char* animationStem(int type)
     }
 }
 
+} // namespace
+
+// A move to a point, like sk::MoveTo, that can be aimed again before each run.
+class MagnetPull : public sk::ActionInterval {
+public:
+    MagnetPull()
+        : ActionInterval(0)
+    {
+    }
+    void aim(float duration, sk::Vec2 target)
+    {
+        duration_ = duration;
+        end_ = target;
+    }
+    void startWithTarget(sk::Node* node) override
+    {
+        ActionInterval::startWithTarget(node);
+        start_ = node->getPosition();
+    }
+    void update(float progress) override
+    {
+        if (target_) target_->setPosition(progress >= 1 ? end_ : start_ + (end_ - start_) * progress);
+    }
+
+private:
+    sk::Vec2 start_;
+    sk::Vec2 end_;
+};
+
+namespace {
+
 constexpr float kPullPointsPerSecond = 500;
 constexpr float kPullSpeedUp = 0.1f;
 constexpr float kShortestPull = 0.001f;
@@ -62,6 +93,14 @@ sk::RefPtr<BarrierItem> BarrierItem::create(const BarrierItemProperty& property)
 {
     return sk::createWithInit<BarrierItem>(property);
 }
+
+BarrierItem::BarrierItem()
+    : pull_(sk::makeRef<MagnetPull>())
+{
+    pull_->setTag(kPullActionTag);
+}
+
+BarrierItem::~BarrierItem() = default;
 
 bool BarrierItem::init(const BarrierItemProperty& property)
 {
@@ -93,8 +132,7 @@ void BarrierItem::startMoving(sk::Vec2 target)
     magnetSpeed_ += kPullSpeedUp;
     float duration = target.distance(getPosition()) / kPullPointsPerSecond - magnetSpeed_;
     if (duration <= 0) duration = kShortestPull;
-    stopActionByTag(kPullActionTag);
-    const sk::RefPtr<sk::MoveTo> pull = sk::MoveTo::create(duration, target);
-    pull->setTag(kPullActionTag);
-    runAction(pull);
+    stopAction(pull_);
+    pull_->aim(duration, target);
+    runAction(pull_);
 }

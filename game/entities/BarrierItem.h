@@ -5,11 +5,16 @@
 #include "game/entities/EntityProperties.h"
 #include "game/entities/UnitSprite.h"
 
+class MagnetPull;
+
 class BarrierItem : public UnitSprite {
 public:
     static constexpr int kPullActionTag = 10012;
 
     static sk::RefPtr<BarrierItem> create(const BarrierItemProperty& property);
+
+    BarrierItem();
+    ~BarrierItem() override;
 
     using UnitSprite::init;
     // False for an unlisted kind or missing pictures.
@@ -33,4 +38,6 @@ private:
     BarrierItemProperty property_;
     bool magnetized_ = false;
     float magnetSpeed_ = 0;
+    // One pull action, aimed anew on each call, so pulling allocates nothing.
+    sk::RefPtr<MagnetPull> pull_;
 };

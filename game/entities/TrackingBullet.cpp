@@ -1,6 +1,7 @@
 #include "game/entities/TrackingBullet.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/fx/ParticleSystem.h"
 #include "game/entities/Enemy.h"
 
 #include <cmath>
@@ -56,6 +57,14 @@ void TrackingBullet::moveHoming()
 
 void TrackingBullet::destroy()
 {
+    const sk::Vec2 centre(getContentSize().width / 2, getContentSize().height / 2);
+    for (const char* file : { "particle/bomb.plist", "particle/bombRing.plist" }) {
+        if (const sk::RefPtr<sk::ParticleSystem> burst = sk::ParticleSystem::create(file)) {
+            burst->setPosition(centre);
+            burst->setAutoRemoveOnFinish(true);
+            addChild(burst);
+        }
+    }
     property_.isActive = false;
     runAction(sk::Sequence::create({ sk::DelayTime::create(0.5f), sk::RemoveSelf::create() }));
 }

@@ -118,6 +118,7 @@ TEST_F(TrackingBulletTest, ABurstShotLeavesHalfASecondLater)
     TrackingBullet* shot = homingShot();
     shot->destroy();
     EXPECT_FALSE(shot->isActive());
+    EXPECT_EQ(shot->getChildrenCount(), 2u) << "the bomb and ring bursts";
     harness.runFrames(29);
     EXPECT_EQ(shot->getParent(), field);
     harness.runFrames(2);
