@@ -1,6 +1,8 @@
 #include "platform/PlatformInfo.h"
 
+#include "content/LevelManager.h"
 #include "engine/base/Log.h"
+#include "online/kvAnalysis.h"
 #include "platform/JavaCall.h"
 #include "platform/ShareReward.h"
 
@@ -37,9 +39,11 @@ std::string loggedString(const char* name, const char* logFormat)
     return value;
 }
 
-// The one call site of the analytics share event (the uploader's share_info_push, scene "WinLayer").
+// Stores the share event and starts an upload.
 void recordShareEvent(const std::string& platform)
 {
+    kvAnalysis::sharedkvAnalysis()->share_info_push(platform,
+        LevelManager::sharedLevelManager()->getCurrentLevel(), "WinLayer", kvAnalysis::getTime_stamp());
 }
 
 } // namespace

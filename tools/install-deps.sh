@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libminizip-dev libtinyxml2-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
   openjdk-17-jdk-headless fonts-dejavu-core xvfb
 )
 # Callers may name more packages (the content generators do).

@@ -1,0 +1,34 @@
+#pragma once
+// Settings of the online clients: the three server base URLs, the request signing
+// password and the signature separator. Each has a compiled-in default (the URLs
+// point at the development server, tools/devserver, on its default port), which the
+// environment overrides, which the host's command line overrides in turn.
+// The password and the separator are secrets: never log them.
+
+#include <optional>
+#include <string>
+
+class OnlineSettings {
+public:
+    enum class Setting { AnalyticsUrl, RedemptionUrl, ContentUrl, SigningPassword, SignatureSeparator };
+
+    // The command-line override if set, else the environment variable if set, else the default.
+    static std::string value(Setting setting);
+    // Sets (or, with nullopt, drops) the command-line override.
+    static void setOverride(Setting setting, std::optional<std::string> value);
+
+    static const char* environmentVariable(Setting setting);
+    static const char* defaultValue(Setting setting);
+
+    static std::string analyticsUrl() { return value(Setting::AnalyticsUrl); }
+    static std::string redemptionUrl() { return value(Setting::RedemptionUrl); }
+    // The base URL under which the level pack lies at "sklk/2/download.zip".
+    static std::string contentUrl() { return value(Setting::ContentUrl); }
+    static std::string signingPassword() { return value(Setting::SigningPassword); }
+    static std::string signatureSeparator() { return value(Setting::SignatureSeparator); }
+
+    // The host's --analytics-url, --redemption-url and --content-url.
+    static void setAnalyticsUrl(std::string url) { setOverride(Setting::AnalyticsUrl, std::move(url)); }
+    static void setRedemptionUrl(std::string url) { setOverride(Setting::RedemptionUrl, std::move(url)); }
+    static void setContentUrl(std::string url) { setOverride(Setting::ContentUrl, std::move(url)); }
+};
