@@ -52,9 +52,7 @@ public:
     bool getKvLogFlag() const { return logFlag_; }
     void setKvLogFlag(bool log) { logFlag_ = log; }
     const kvDeviceInfo& getDeviceInfo() const { return info_; }
-    std::string getKvAppPackageName() const { return info_.appPackageName; }
-    std::string getKvVersion() const { return info_.version; }
-    std::string getKvDeviceID() const { return info_.deviceID; }
+    // The home screen's back key compares it with the translated "chinamobile".
     std::string getKvOperators() const { return info_.operators; }
 
     unsigned long getLaunchTime() const { return launchTime_; }

@@ -1,0 +1,144 @@
+// The redemption client against a server on 127.0.0.1: the request it sends and what
+// every answer shape shows and grants.
+#include "tests/online/RedemptionFixture.h"
+
+#include "online/CompactJson.h"
+#include "online/RedemptionAnswer.h"
+#include "persistence/Md5.h"
+
+#include <climits>
+
+namespace {
+
+using Shown = std::vector<std::string>;
+
+TEST_F(RedemptionTest, RequestIsSignedAndKeepsItsPostIdForTheRun)
+{
+    RecordingServer server;
+    server.answer(200, "{\"result\":\"1\"}");
+    redeem(server.url(), "ABC-123");
+    clock_->advance(90);
+    redeem(server.url(), "XYZ");
+
+    ASSERT_EQ(server.bodies().size(), 2u);
+    EXPECT_EQ(server.contentTypes()[0], "application/json; charset=utf-8");
+    const Json::Value first = parseBody(server.bodies()[0]);
+    EXPECT_EQ(writeCompactJson(first["POST_DATA"]), "{\"redemption_code\":\"ABC-123\"}\n");
+    const Json::Value& info = first["POST_INFO"];
+    const std::string postId = std::string(kDeviceId) + "_1700000000";
+    EXPECT_EQ(info["post_id"], postId);
+    EXPECT_EQ(info["post_device_time"], "1700000000");
+    EXPECT_EQ(info["MD5"], md5(postId + kSeparator + kPackage + kSeparator + kPassword));
+    EXPECT_EQ(info["sdk_version"], "1");
+    EXPECT_EQ(info["os_type"], "android");
+    EXPECT_EQ(info["device_id"], kDeviceId);
+    EXPECT_EQ(info["imsi"], "value-of-getIMSI");
+    EXPECT_FALSE(info.isMember("device_id_type"));
+    EXPECT_EQ(info.size(), 22u);
+
+    const Json::Value second = parseBody(server.bodies()[1]);
+    EXPECT_EQ(second["POST_INFO"], info);
+    EXPECT_EQ(second["POST_DATA"]["redemption_code"], "XYZ");
+
+    bool logged = false;
+    for (const std::string& line : logLines()) {
+        logged = logged || line == "RedemptionCodeManagerJsonData:" + server.bodies()[0];
+        EXPECT_EQ(line.find(kPassword), std::string::npos) << line;
+    }
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(RedemptionTest, EveryAnswerShowsItsTextAndGrantsOnlyWhatItNames)
+{
+    const struct {
+        const char* name;
+        int status;
+        std::string body;
+        const char* shown; // after the waiting text closed; "" for nothing
+        std::vector<int> gained; // coins, invincible, bombs
+    } cases[] = {
+        { "coins and bombs", 200,
+            R"({"result":"0","items":[{"id":"01","count":"500"},{"id":"03","count":"2"}]})",
+            "granted:You got: CoinsX500. BombsX2. ", { 500, 0, 2 } },
+        { "every kind", 200,
+            R"({"result":"0","items":[{"id":"02","count":"3"},{"id":"01","count":"1"},{"id":"02","count":"1"}]})",
+            "granted:You got: ShieldsX3. CoinsX1. ShieldsX1. ", { 1, 4, 0 } },
+        { "empty items", 200, R"({"result":"0","items":[]})", "granted:You got: ", { 0, 0, 0 } },
+        { "unknown ids and broken items", 200,
+            R"({"result":"0","items":[{"id":"04","count":"9"},{"id":"02"},{"count":"5"},7,{"id":1,"count":"3"}]})",
+            "granted:You got: ShieldsX0. ", { 0, 0, 0 } },
+        { "counts read by leading digits", 200,
+            R"({"result":"0","items":[{"id":"01","count":"12abc"},{"id":"03","count":"-4"},{"id":"03","count":3}]})",
+            "granted:You got: CoinsX12. BombsX0. BombsX0. ", { 12, 0, 0 } },
+        { "items missing", 200, R"({"result":"0"})", "result:No rewards", { 0, 0, 0 } },
+        { "items not a list", 200, R"({"result":"0","items":{"id":"01","count":"5"}})", "result:No rewards",
+            { 0, 0, 0 } },
+        { "result 1", 200, R"({"result":"1","items":[{"id":"01","count":"500"}]})", "result:Unknown code",
+            { 0, 0, 0 } },
+        { "result 2", 200, R"({"result":"2"})", "result:Code used", { 0, 0, 0 } },
+        { "result 3", 200, R"({"result":"3"})", "result:Code expired", { 0, 0, 0 } },
+        { "result 7", 200, R"({"result":"7"})", "", { 0, 0, 0 } },
+        { "result as the number 0", 200, R"({"result":0,"items":[{"id":"01","count":"500"}]})",
+            "result:No connection", { 0, 0, 0 } },
+        { "result as another number", 200, R"({"result":1})", "result:No connection", { 0, 0, 0 } },
+        { "result null", 200, R"({"result":null})", "result:No connection", { 0, 0, 0 } },
+        { "result missing", 200, R"({"items":[{"id":"01","count":"500"}]})", "result:No connection",
+            { 0, 0, 0 } },
+        { "not JSON", 200, "Internal error", "result:No connection", { 0, 0, 0 } },
+        { "empty body", 200, "", "result:No connection", { 0, 0, 0 } },
+        { "a list", 200, R"([{"result":"0"}])", "result:No connection", { 0, 0, 0 } },
+        { "nested too deeply", 200, std::string(5000, '[') + std::string(5000, ']'), "result:No connection",
+            { 0, 0, 0 } },
+        { "server error", 500, R"({"result":"0","items":[{"id":"01","count":"500"}]})",
+            "result:No connection", { 0, 0, 0 } },
+    };
+    RecordingServer server;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer(c.status, c.body);
+        const std::vector<int> before = inventory();
+        redeem(server.url(), "CODE");
+        Shown expected { "wait:Please wait", "close" };
+        if (*c.shown) expected.push_back(c.shown);
+        EXPECT_EQ(takeShown(), expected);
+        const std::vector<int> after = inventory();
+        EXPECT_EQ((std::vector<int> { after[0] - before[0], after[1] - before[1], after[2] - before[2] }),
+            c.gained);
+    }
+}
+
+TEST_F(RedemptionTest, HugeCountsSaturateTheCoins)
+{
+    RecordingServer server;
+    server.answer(
+        200, R"({"result":"0","items":[{"id":"01","count":"99999999999"},{"id":"01","count":"5"}]})");
+    redeem(server.url(), "CODE");
+    EXPECT_EQ(inventory()[0], INT_MAX);
+}
+
+TEST_F(RedemptionTest, UnreachableServerShowsTheConnectionText)
+{
+    redeem("http://127.0.0.1:1/", "CODE");
+    EXPECT_EQ(takeShown(), (Shown { "wait:Please wait", "close", "result:No connection" }));
+}
+
+TEST_F(RedemptionTest, CodeDialogIsOpenedThroughTheUi)
+{
+    RedemptionCodeManager::sharedRedemptionCodeManager()->showRedemptionCodeDialog();
+    EXPECT_EQ(takeShown(), (Shown { "dialog" }));
+}
+
+// Every cut-off form of an accepting answer is unusable, none grants anything.
+TEST(RedemptionAnswerText, EveryCutOffAnswerIsAConnectionFailure)
+{
+    const std::string whole = R"({"result":"0","items":[{"id":"01","count":"500"},{"id":"03","count":"2"}]})";
+    for (size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(whole.substr(0, length));
+        const RedemptionAnswer answer = parseRedemptionAnswer(true, whole.substr(0, length));
+        EXPECT_FALSE(answer.accepted);
+        EXPECT_EQ(answer.textKey, "connectWrongContent");
+    }
+    EXPECT_EQ(parseRedemptionAnswer(true, whole).items.size(), 2u);
+}
+
+} // namespace
