@@ -4,6 +4,10 @@
 
 namespace sk {
 
+TouchGroup::TouchGroup() = default;
+TouchGroup::~TouchGroup() = default;
+
+
 namespace {
 
 // Topmost first: children drawn after the node (z >= 0) in reverse, the node,

@@ -27,6 +27,9 @@ public:
     static constexpr float kDragDistance = 10;
 
     static RefPtr<TouchGroup> create();
+    TouchGroup();
+    // Out of line: the presses hold scroll views, complete only in the .cpp.
+    ~TouchGroup() override;
     bool init() override;
 
     void addWidget(Widget* widget) { addChild(widget); }

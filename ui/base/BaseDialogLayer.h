@@ -5,7 +5,6 @@
 // and the owner's back key is off. HideModal plays a short scale animation and
 // removes the dialog, which frees it.
 
-#include "engine/ui/ScrollView.h" // completes TouchGroup's members for the destructors of dialogs
 #include "engine/ui/TouchGroup.h"
 
 #include <string>
