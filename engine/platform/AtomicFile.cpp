@@ -35,7 +35,10 @@ bool syncDirectoryOf(const std::string& path)
 
 bool failed(std::string& error, const char* step, int errorNumber)
 {
-    error = std::string(step) + ": " + std::strerror(errorNumber);
+    // Appended piecewise: GCC 12 warns falsely (-Wrestrict) on chained string +.
+    error = step;
+    error += ": ";
+    error += std::strerror(errorNumber);
     return false;
 }
 
