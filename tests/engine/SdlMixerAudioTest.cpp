@@ -41,7 +41,9 @@ protected:
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir.write("music/tone.wav", squareWaveWav(22050 * 2));
-        sk::FileUtils::shared().setResourceRoots({dir.path()});
+        std::vector<std::string> roots { dir.path() };
+        if (const char* source = std::getenv("SKYLARK_SOURCE_DIR")) roots.push_back(std::string(source) + "/assets");
+        sk::FileUtils::shared().setResourceRoots(roots);
         audio = sk::SdlMixerAudioEngine::open();
         ASSERT_TRUE(audio) << "the dummy audio driver must open";
     }
@@ -65,6 +67,15 @@ TEST_F(SdlMixerAudio, MusicPausesResumesAndStops)
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     audio->stopBackgroundMusic();
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+}
+
+TEST_F(SdlMixerAudio, TheGamesMp3MusicAndEffectsDecode)
+{
+    sk::test::LogCapture capture;
+    audio->playBackgroundMusic("music/bg_game.mp3", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_GT(audio->playEffect("music/click.mp3", false), 0u);
+    EXPECT_TRUE(capture.lines.empty()) << capture.lines.front();
 }
 
 TEST_F(SdlMixerAudio, EffectsGetIdsAndMissingFilesPlayNothing)
