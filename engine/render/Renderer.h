@@ -71,6 +71,22 @@ constexpr Color4B vertexColor(Color3B color, uint8_t opacity)
     return { color.r, color.g, color.b, opacity };
 }
 
+// Float colour (0..1 per channel, clamped) as bytes.
+constexpr Color4B toColor4B(Color4F c)
+{
+    const auto byte = [](float v) {
+        return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255 + 0.5f);
+    };
+    return { byte(c.r), byte(c.g), byte(c.b), byte(c.a) };
+}
+
+// `a` modulated by `b`, channel by channel.
+constexpr Color4B modulate(Color4B a, Color4B b)
+{
+    const auto times = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x * y / 255); };
+    return { times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a) };
+}
+
 // A vertex at `local` in node space, mapped to the frame by `nodeToFrame`.
 inline Vertex2D frameVertex(const AffineTransform& nodeToFrame, Vec2 local, Color4B color, Vec2 uv = {})
 {
