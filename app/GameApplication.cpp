@@ -8,6 +8,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/ui/LayoutReader.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "persistence/UserDefaultEncrypt.h"
@@ -51,6 +52,7 @@ GameApplication::~GameApplication()
     LevelManager::purgeLevelManager();
     UserDefaultEncrypt::purgeSharedUserDefault();
     sk::AudioEngine::end();
+    sk::LayoutReader::purge();
     // The HTTP worker posts into the director's queue: it stops before the director goes.
     sk::HttpClient::setSharedQueue(nullptr);
 }

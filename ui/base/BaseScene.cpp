@@ -6,6 +6,8 @@
 namespace {
 
 constexpr sk::Size kScreenArea { 640, 960 };
+// Narrower gaps are rounding left over from the design scale, not space to fill.
+constexpr float kMinGap = 0.01f;
 
 struct BarPlace {
     sk::Vec2 anchor;
@@ -53,7 +55,7 @@ bool BaseScene::init(bool lightBars)
     const float gapY = (visible.height - kScreenArea.height) * 0.5f;
     setPosition(gapX + origin.x, gapY + origin.y);
 
-    if (gapY > 0) {
+    if (gapY > kMinGap) {
         const BarPlace aboveBelow[] = { { { 0, 0 }, { 0, kScreenArea.height } }, { { 0, 1 }, { 0, 0 } } };
         addBars(*this, lightBars ? "ui/bg_heng.jpg" : "ui/bg_heng_black.jpg", aboveBelow,
             [gapY](sk::Size picture) {
@@ -61,7 +63,7 @@ bool BaseScene::init(bool lightBars)
                 return sk::Vec2(s, s);
             });
     }
-    if (gapX > 0) {
+    if (gapX > kMinGap) {
         const BarPlace leftRight[] = { { { 1, 0 }, { 0, 0 } }, { { 0, 0 }, { kScreenArea.width, 0 } } };
         addBars(*this, lightBars ? "ui/bg_shu.jpg" : "ui/bg_shu_black.jpg", leftRight,
             [gapX, visible](sk::Size picture) {
