@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/ui/LayoutReader.h"
+#include "online/RedemptionCodeDialogUi.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "persistence/UserDefaultEncrypt.h"
@@ -50,6 +51,7 @@ GameApplication::~GameApplication()
     RoleManager::purgeRoleManager();
     PetManager::purgePetManager();
     LevelManager::purgeLevelManager();
+    RedemptionCodeManager::installUi(nullptr);
     UserDefaultEncrypt::purgeSharedUserDefault();
     sk::AudioEngine::end();
     sk::LayoutReader::purge();
@@ -83,6 +85,7 @@ bool GameApplication::launch()
     if (GameManager* profile = GameManager::sharedGameManager())
         profile->setSoundEnable(PlatformInfo::isMusicEnabled());
     recordLaunch();
+    RedemptionCodeManager::installUi(std::make_unique<RedemptionCodeDialogUi>());
     director.runWithScene(createFirstScene(options_));
 
     sk::AudioEngine& audio = sk::AudioEngine::shared();
