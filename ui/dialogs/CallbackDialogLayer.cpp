@@ -50,13 +50,8 @@ void CallbackDialogLayer::showRunFigures(int score, int distance, int coins)
     setLabelText("BitmapLabel_coin", std::to_string(coins));
 }
 
-bool CallbackDialogLayer::isSoundOn()
-{
-    GameManager* profile = GameManager::sharedGameManager();
-    return profile && profile->getSoundEnable();
-}
-
 void CallbackDialogLayer::playEffectIfSoundOn(const std::string& path)
 {
-    if (isSoundOn()) sk::AudioEngine::shared().playEffect(path);
+    GameManager* profile = GameManager::sharedGameManager();
+    if (profile && profile->getSoundEnable()) sk::AudioEngine::shared().playEffect(path);
 }

@@ -32,5 +32,4 @@ protected:
     void showRunFigures(int score, int distance, int coins);
     // Plays an effect once when the profile's sound is on.
     static void playEffectIfSoundOn(const std::string& path);
-    static bool isSoundOn();
 };

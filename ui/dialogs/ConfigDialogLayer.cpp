@@ -25,23 +25,10 @@ bool ConfigDialogLayer::init(BaseLayer* owner, DialogCallback menuSelector, Dial
     DialogCallback resumeSelector)
 {
     if (!BaseDialogLayer::init(kLayoutFile, owner)) return false;
-    for (int speed = 0; speed < static_cast<int>(speedButtons_.size()); ++speed) {
-        speedButtons_[speed] = dynamic_cast<sk::Button*>(onReleased(kSpeedNames[speed], [this, speed] {
-            playClickedEffect();
-            speedChosen(speed);
-        }));
-        if (speedButtons_[speed]) speedButtons_[speed]->setTag(speed);
-    }
-    soundButtons_[kSoundOnTag] = dynamic_cast<sk::Button*>(onReleased("Button_on", [this] {
-        playClickedEffect();
-        soundOn();
-    }));
-    soundButtons_[kSoundOffTag] = dynamic_cast<sk::Button*>(onReleased("Button_off", [this] {
-        playClickedEffect();
-        soundOff();
-    }));
-    for (int tag = 0; tag < static_cast<int>(soundButtons_.size()); ++tag)
-        if (soundButtons_[tag]) soundButtons_[tag]->setTag(tag);
+    for (int speed = 0; speed < static_cast<int>(speedButtons_.size()); ++speed)
+        speedButtons_[speed] = bindRadio(kSpeedNames[speed], speed, [this](int tag) { speedChosen(tag); });
+    soundButtons_[kSoundOnTag] = bindRadio("Button_on", kSoundOnTag, [this](int) { soundOn(); });
+    soundButtons_[kSoundOffTag] = bindRadio("Button_off", kSoundOffTag, [this](int) { soundOff(); });
     onReleased(
         "Button_menu", [this] { closeAndFireOwnerCallback(menuSelector_, "button_confirm_touchEvent"); });
     onReleased("Button_restart",
@@ -57,6 +44,16 @@ bool ConfigDialogLayer::init(BaseLayer* owner, DialogCallback menuSelector, Dial
         selectRadio(soundButtons_, profile->getSoundEnable() ? kSoundOnTag : kSoundOffTag);
     }
     return true;
+}
+
+sk::Button* ConfigDialogLayer::bindRadio(const char* name, int tag, std::function<void(int)> chosen)
+{
+    auto* button = dynamic_cast<sk::Button*>(onReleased(name, [this, tag, chosen = std::move(chosen)] {
+        playClickedEffect();
+        chosen(tag);
+    }));
+    if (button) button->setTag(tag);
+    return button;
 }
 
 template <size_t N> void ConfigDialogLayer::selectRadio(const std::array<sk::Button*, N>& group, int selected)

@@ -6,6 +6,7 @@
 #include "ui/dialogs/CallbackDialogLayer.h"
 
 #include <array>
+#include <functional>
 
 namespace sk {
 class Button;
@@ -24,6 +25,8 @@ private:
     // Selects the radio button with index `selected` of `group` and unselects the others;
     // an index outside the group leaves every picture as it is.
     template <size_t N> static void selectRadio(const std::array<sk::Button*, N>& group, int selected);
+    // The radio button `name`, tagged `tag`; on release: click sound, then `chosen(tag)`.
+    sk::Button* bindRadio(const char* name, int tag, std::function<void(int)> chosen);
     void speedChosen(int speed);
     void soundOn();
     void soundOff();
