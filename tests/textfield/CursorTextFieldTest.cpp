@@ -84,7 +84,7 @@ TEST_P(EditTest, TextCursorAndKeyboard)
         = tail.empty() ? 0 : widthOf(edit.password ? field_->replacePasswordStyleText(tail) : tail);
     EXPECT_NEAR(field_->getCursorPosition().x, tailWidth, 1.5f);
     EXPECT_FLOAT_EQ(field_->getCursorPosition().y, kArea.height - lineHeight() * static_cast<float>(breaks));
-    EXPECT_EQ(field_->getCursorSprite()->getPosition(), field_->getCursorPosition());
+    EXPECT_EQ(field_->getCursor()->getPosition(), field_->getCursorPosition());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,14 +133,14 @@ TEST_F(TextFieldTest, TapsOpenAndCloseTheKeyboard)
     harness_.tap(inside);
     EXPECT_TRUE(field_->getAttachIME());
     EXPECT_TRUE(sk::TextInput::shared().isAttached(field_));
-    EXPECT_TRUE(field_->getCursorSprite()->isVisible());
+    EXPECT_TRUE(field_->getCursor()->isVisible());
     EXPECT_TRUE(harness_.logContains("openIME()"));
 
     harness_.tap(inside);
     harness_.tap(outside);
     EXPECT_FALSE(field_->getAttachIME());
     EXPECT_FALSE(sk::TextInput::shared().isKeyboardShown());
-    EXPECT_FALSE(field_->getCursorSprite()->isVisible());
+    EXPECT_FALSE(field_->getCursor()->isVisible());
     EXPECT_TRUE(harness_.logContains("closeIME()"));
     EXPECT_EQ(events, (std::vector { CursorTextFieldEventType::Attach, CursorTextFieldEventType::Detach }));
 }
@@ -151,7 +151,7 @@ TEST_F(TextFieldTest, CursorBlinksWhileTheKeyboardIsOpen)
     std::vector<int> opacities;
     for (int frame = 0; frame < 30; ++frame) {
         harness_.runFrames(1);
-        opacities.push_back(field_->getCursorSprite()->getOpacity());
+        opacities.push_back(field_->getCursor()->getOpacity());
     }
     // Fades out over 0.25 s (15 frames), then back in.
     EXPECT_LT(opacities[14], 20);

@@ -3,8 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
-
-#include <SDL.h>
+#include "engine/scene/LayerColor.h"
 
 namespace {
 
@@ -23,16 +22,6 @@ size_t lastCharacterLength(const std::string& text)
     while (length < text.size() && isContinuationByte(text[text.size() - length]))
         ++length;
     return length;
-}
-
-sk::RefPtr<sk::Texture2D> blackPixel()
-{
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 255));
-    sk::RefPtr<sk::Texture2D> texture = sk::Texture2D::createWithSurface(surface);
-    SDL_FreeSurface(surface);
-    return texture;
 }
 
 } // namespace
@@ -64,10 +53,11 @@ bool CursorTextField::init(
 void CursorTextField::initCursorSprite()
 {
     lineHeight_ = getTextDimension(text_.empty() ? "test" : shown(text_)).height;
-    const sk::RefPtr<sk::Texture2D> pixel = blackPixel();
-    const sk::RefPtr<sk::Sprite> cursor = pixel ? sk::Sprite::createWithTexture(pixel) : nullptr;
+    const sk::RefPtr<sk::LayerColor> cursor
+        = sk::LayerColor::create({ 0, 0, 0, 255 }, kCursorWidth, lineHeight_);
     if (!cursor) return;
-    cursor->setScale(kCursorWidth, lineHeight_);
+    // Placed by its top-left corner.
+    cursor->ignoreAnchorPointForPosition(false);
     cursor->setAnchorPoint({ 0, 1 });
     cursor->setVisible(false);
     cursor->runAction(sk::RepeatForever::create(
@@ -131,7 +121,7 @@ std::string CursorTextField::replacePasswordStyleText(const std::string& text) c
 {
     std::string masked;
     for (char byte : text) {
-        if (!isContinuationByte(byte)) masked += mask_;
+        if (!isContinuationByte(byte)) masked += kMask;
     }
     return masked;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's text entry: a vector-font field that attaches to the input method
 // (the keyboard opens) when tapped and detaches when the player taps elsewhere,
-// draws a blinking bar cursor after the last character, can mask its text as a
+// draws a blinking bar cursor (a colour layer) after the last character, can mask its text as a
 // password and can be limited to one line.
 //
 // Typed text that would make the line wider than the field is refused in
@@ -12,7 +12,6 @@
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/LabelTTF.h"
-#include "engine/scene/Sprite.h"
 
 #include <functional>
 #include <string>
@@ -25,6 +24,7 @@ public:
 
     static constexpr int kTouchPriority = -129;
     static constexpr size_t kMaxLength = 10000; // bytes of text
+    static constexpr const char* kMask = "*"; // one per character in password mode
     static constexpr sk::Color3B kTextColor { 100, 100, 100 };
     static constexpr sk::Color3B kPlaceHolderColor { 184, 184, 184 };
 
@@ -64,7 +64,7 @@ public:
 
     // Top-left corner of the cursor bar, in the field's space.
     sk::Vec2 getCursorPosition() const { return cursorPosition_; }
-    const sk::Sprite* getCursorSprite() const { return cursor_; }
+    const sk::Node* getCursor() const { return cursor_; }
 
     // From the input method.
     void insertText(const std::string& text) override;
@@ -90,11 +90,10 @@ private:
     bool passwordEnable_ = false;
     bool attachIME_ = false;
     Listener listener_;
-    sk::Sprite* cursor_ = nullptr; // a child
+    sk::Node* cursor_ = nullptr; // a black bar, a child
     sk::Vec2 cursorPosition_;
     std::string placeholder_;
     std::string text_;
     float fieldHeight_ = 0;
     float lineHeight_ = 0;
-    std::string mask_ = "*";
 };
