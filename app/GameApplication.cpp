@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/ui/LayoutReader.h"
+#include "online/RedemptionCodeDialogUi.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "persistence/UserDefaultEncrypt.h"
@@ -51,6 +52,7 @@ GameApplication::~GameApplication()
     RoleManager::purgeRoleManager();
     PetManager::purgePetManager();
     LevelManager::purgeLevelManager();
+    RedemptionCodeManager::installUi(nullptr);
     UserDefaultEncrypt::purgeSharedUserDefault();
     sk::AudioEngine::end();
     // The layout reader also forgets its registered widget types.
@@ -86,6 +88,7 @@ bool GameApplication::launch()
     if (GameManager* profile = GameManager::sharedGameManager())
         profile->setSoundEnable(PlatformInfo::isMusicEnabled());
     recordLaunch();
+    RedemptionCodeManager::installUi(std::make_unique<RedemptionCodeDialogUi>());
     director.runWithScene(createFirstScene(options_));
 
     sk::AudioEngine& audio = sk::AudioEngine::shared();

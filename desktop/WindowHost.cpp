@@ -1,6 +1,7 @@
 #include "app/RendererEntry.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
+#include "desktop/SdlTextInput.h"
 #include "desktop/WindowInput.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/platform/Director.h"
@@ -88,12 +89,13 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
     rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
         launchOptions(options));
 
+    installSdlTextInput();
     WindowInput input(window, [&renderer](sk::Vec2 point) { return renderer->windowToFrame(point); });
     RealTimeLoop loop(director, clock, *renderer);
     bool open = true;
     while (open && !director.isEnded()) {
         for (SDL_Event event; open && SDL_PollEvent(&event);)
-            open = input.handle(event);
+            open = feedSdlTextInput(event) || input.handle(event);
         if (open) open = loop.advance(options.frames);
     }
     return finishRun(options, renderer.get());

@@ -1,4 +1,4 @@
-"""Pictures of the pop-up dialogs: frames, buttons, the share hint and the daily reward tiles."""
+"""Pictures of the pop-up dialogs: frames, buttons, the share hint, the daily reward tiles and the text box."""
 
 from parts import INK, gloss, shape, sparkle, el
 from ui import button, label
@@ -56,7 +56,17 @@ def tick():
     return s
 
 
+def text_box():
+    """The white box behind a text field of 350 x 53 (the redemption code entry)."""
+    s = Svg(380, 76)
+    s.add(el("rect", x=3.0, y=3.0, width=374.0, height=70.0, rx=18.0, fill="#ffffff", stroke="#ff7ab8",
+             stroke_width=5.0),
+          el("rect", x=10.0, y=9.0, width=360.0, height=12.0, rx=6.0, fill="#000000", opacity=0.06))
+    return s
+
+
 def pictures():
     out = [("ui/btn_%s.png" % name, button(text, 200, 84, top, bottom)) for name, text, top, bottom in BUTTONS]
     return out + [("ui/dialog_frame.png", frame()), ("ui/share_bubble.png", share_bubble()),
-                  ("ui/dailyreward_day.png", day_tile()), ("ui/dailyreward_got.png", tick())]
+                  ("ui/dailyreward_day.png", day_tile()), ("ui/dailyreward_got.png", tick()),
+                  ("ui/text_bg.png", text_box())]
