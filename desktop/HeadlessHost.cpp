@@ -4,6 +4,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/scene/Scene.h"
 
 #include <memory>
 
@@ -12,16 +13,17 @@ namespace desktop {
 int runHeadless(const CommandLine& options, sk::FakeClock* clock)
 {
     sk::Director& director = sk::Director::shared();
+    // Drawing a frame in software costs far more than its logic, so the run goes
+    // undrawn and only the state after the last frame is drawn for the screenshot.
     std::unique_ptr<sk::OffscreenRenderer> renderer;
-    if (!options.screenshot.empty()) {
-        renderer = std::make_unique<sk::OffscreenRenderer>(options.frameSize);
-        director.setRenderer(renderer.get());
-    }
+    if (!options.screenshot.empty()) renderer = std::make_unique<sk::OffscreenRenderer>(options.frameSize);
     rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
         launchOptions(options));
     sk::HeadlessLoop loop(director, clock);
     while (!director.isEnded() && (!options.frames || loop.framesRun() < *options.frames))
         loop.runFrame();
+    if (renderer && director.getRunningScene())
+        renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
     return finishRun(options, renderer.get());
 }
 
