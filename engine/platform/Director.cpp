@@ -1,5 +1,6 @@
 #include "engine/platform/Director.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -99,6 +100,13 @@ Vec2 Director::convertFrameToDesign(Vec2 pixel) const
     return visibleOrigin_ + Vec2(pixel.x, frameSize_.height - pixel.y) / scale_;
 }
 
+AffineTransform Director::getDesignToFrameTransform() const
+{
+    // x right and y up in design points; x right and y down in frame pixels.
+    return AffineTransform { scale_, 0, 0, -scale_, -visibleOrigin_.x * scale_,
+        frameSize_.height + visibleOrigin_.y * scale_ };
+}
+
 void Director::step(float dt)
 {
     if (!animating_ || ended_) return;
@@ -108,7 +116,7 @@ void Director::step(float dt)
     scheduler_->update(dt);
     actionManager_->update(dt);
     gameThreadQueue_.drain();
-    if (renderer_ && runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity());
+    if (renderer_ && runningScene_) renderer_->drawFrame(*runningScene_, getDesignToFrameTransform());
     retiredScenes_.clear();
 }
 

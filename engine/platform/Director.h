@@ -65,6 +65,8 @@ public:
     // A frame pixel (origin at the top left, y down, as windows report them)
     // to design points (origin at the lower left, y up).
     Vec2 convertFrameToDesign(Vec2 pixel) const;
+    // The reverse mapping, design points to frame pixels; what drawing starts from.
+    AffineTransform getDesignToFrameTransform() const;
 
     // --- Frame loop ---
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -88,8 +90,10 @@ public:
     KeypadDispatcher& getKeypadDispatcher() const { return *keypadDispatcher_; }
     // Thread-safe to post to; drained inside step().
     GameThreadQueue& getGameThreadQueue() { return gameThreadQueue_; }
-    // Drawing seam: the renderer (not owned) visits the running scene each frame.
+    // Drawing seam: the renderer (not owned) draws the running scene at the end of
+    // each frame; its output should be the frame size. Null stops drawing.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
 
 private:
     struct InputEvent {

@@ -1,6 +1,7 @@
 #include "engine/scene/LayerColor.h"
 
 #include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace sk {
 
@@ -22,6 +23,19 @@ bool LayerColor::init(Color4B color, float width, float height)
     setOpacity(color.a);
     setContentSize({ width, height });
     return true;
+}
+
+void LayerColor::draw(Renderer& renderer, const AffineTransform& nodeToFrame)
+{
+    const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0) return;
+    const Color4B color = vertexColor(getDisplayedColor(), opacity);
+    const Size size = getContentSize();
+    renderer.drawQuad(nullptr,
+        { frameVertex(nodeToFrame, { 0, 0 }, color), frameVertex(nodeToFrame, { size.width, 0 }, color),
+            frameVertex(nodeToFrame, { size.width, size.height }, color),
+            frameVertex(nodeToFrame, { 0, size.height }, color) },
+        BlendMode::Alpha);
 }
 
 } // namespace sk

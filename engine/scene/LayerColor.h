@@ -1,5 +1,5 @@
 #pragma once
-// A layer filled with one colour (drawn by the renderer).
+// A layer filled with one colour: its node colour and opacity over its content size.
 
 #include "engine/scene/Layer.h"
 
@@ -11,6 +11,7 @@ public:
     static RefPtr<LayerColor> create(Color4B color);
     static RefPtr<LayerColor> create(Color4B color, float width, float height);
     bool init(Color4B color, float width, float height);
+    void draw(Renderer& renderer, const AffineTransform& nodeToFrame) override;
 };
 
 } // namespace sk

@@ -308,6 +308,20 @@ void Node::resumeSchedulerAndActions()
     actionManager_->resumeTarget(this);
 }
 
+uint8_t Node::getDisplayedOpacity() const
+{
+    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
+    return static_cast<uint8_t>(opacity_ * parent_->getDisplayedOpacity() / 255);
+}
+
+Color3B Node::getDisplayedColor() const
+{
+    if (!parent_ || !parent_->cascadeColor_) return color_;
+    const Color3B p = parent_->getDisplayedColor();
+    const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+    return { times(color_.r, p.r), times(color_.g, p.g), times(color_.b, p.b) };
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 {
     if (!visible_) return;

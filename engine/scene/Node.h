@@ -37,7 +37,8 @@ public:
 
     // --- Hierarchy ---
     void addChild(Node* child);
-    void addChild(Node* child, int zOrder);
+    // Every way of adding ends here; containers that accept only some children override it.
+    virtual void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
     // `cleanup` also stops the child's actions and steps (and its subtree's).
     void removeChild(Node* child, bool cleanup = true);
@@ -100,6 +101,15 @@ public:
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
     const Color3B& getColor() const { return color_; }
     virtual void setColor(const Color3B& color) { color_ = color; }
+    // Off by default: a parent's opacity or colour then leaves its children alone.
+    // When on, the children's drawn opacity / colour is multiplied by the parent's.
+    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    // What the node draws with: its own value times what cascading parents pass down.
+    uint8_t getDisplayedOpacity() const;
+    Color3B getDisplayedColor() const;
 
     // --- Transforms ---
     AffineTransform nodeToParentTransform() const;
@@ -175,6 +185,8 @@ private:
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_ = Color3B::White;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
 
     bool running_ = false;
 };

@@ -1,0 +1,218 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+
+namespace sk {
+namespace {
+
+// Uploads unused for this many frames are given back (their texture may be gone).
+constexpr uint64_t kUploadLifetimeFrames = 600;
+
+SDL_BlendMode sdlBlend(BlendMode blend)
+{
+    switch (blend) {
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Replace:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// SDL's software renderer draws a textured quad whose corners form an upright
+// rectangle as a rectangle copy, taking the source from two opposite corners'
+// coordinates. That loses a texture turned by 90 degrees (a sprite rotated a
+// quarter turn, a rotated sheet frame); such quads are sent as a fan instead.
+Vertex2D centreOf(const std::array<Vertex2D, 4>& corners)
+{
+    Vertex2D c { {}, corners[0].color, {} };
+    for (const Vertex2D& v : corners) {
+        c.position += v.position * 0.25f;
+        c.texCoord += v.texCoord * 0.25f;
+    }
+    return c;
+}
+
+bool turnsTexture(const std::array<Vertex2D, 4>& corners)
+{
+    const Vec2 edge = corners[1].position - corners[0].position;
+    const Vec2 uv = corners[1].texCoord - corners[0].texCoord;
+    return (std::abs(edge.x) > std::abs(edge.y)) != (std::abs(uv.x) > std::abs(uv.y));
+}
+
+} // namespace
+
+SdlRenderer::~SdlRenderer()
+{
+    releaseRenderer();
+}
+
+void SdlRenderer::releaseRenderer()
+{
+    for (auto& [id, upload] : uploads_) {
+        if (upload.texture) SDL_DestroyTexture(upload.texture);
+    }
+    uploads_.clear();
+    vertices_.clear();
+    indices_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+void SdlRenderer::attach(SDL_Renderer* renderer, Size frameSize)
+{
+    renderer_ = renderer;
+    frameSize_ = frameSize;
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+void SdlRenderer::beginFrame()
+{
+    stats_ = {};
+    ++frame_;
+}
+
+void SdlRenderer::endFrame()
+{
+    flush();
+    if (frame_ % kUploadLifetimeFrames == 0) dropStaleUploads();
+}
+
+void SdlRenderer::clear(Color4B color)
+{
+    if (!renderer_) return;
+    flush();
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex2D> vertices, BlendMode blend)
+{
+    if (!renderer_ || vertices.size() < 3) return;
+    prepareBatch(texture, blend);
+    if (texture && !batchTexture_) return;
+    const int base = static_cast<int>(vertices_.size());
+    const size_t count = vertices.size() - vertices.size() % 3;
+    for (size_t i = 0; i < count; ++i) {
+        appendVertex(vertices[i]);
+        indices_.push_back(base + static_cast<int>(i));
+    }
+}
+
+void SdlRenderer::drawQuad(const Texture2D* texture, const std::array<Vertex2D, 4>& corners, BlendMode blend)
+{
+    if (!renderer_) return;
+    prepareBatch(texture, blend);
+    if (texture && !batchTexture_) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (const Vertex2D& v : corners)
+        appendVertex(v);
+    if (texture && software_ && turnsTexture(corners)) {
+        appendVertex(centreOf(corners));
+        for (int i : { 4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0 })
+            indices_.push_back(base + i);
+        return;
+    }
+    for (int i : { 0, 1, 2, 0, 2, 3 })
+        indices_.push_back(base + i);
+}
+
+void SdlRenderer::prepareBatch(const Texture2D* texture, BlendMode blend)
+{
+    const uint64_t id = texture ? texture->getId() : 0;
+    if (!indices_.empty() && id == batchTextureId_ && blend == batchBlend_) return;
+    flush();
+    batchTextureId_ = id;
+    batchBlend_ = blend;
+    batchTexture_ = texture ? uploadOf(*texture) : nullptr;
+}
+
+SDL_Texture* SdlRenderer::uploadOf(const Texture2D& texture)
+{
+    const auto [it, added] = uploads_.try_emplace(texture.getId());
+    Upload& upload = it->second;
+    upload.lastUsedFrame = frame_;
+    SDL_Surface* surface = texture.getSurface();
+    if (added) {
+        upload.texture = SDL_CreateTexture(
+            renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        // A failed upload stays recorded (without a texture) so it is not retried every draw.
+        if (!upload.texture) {
+            log("Renderer: cannot upload a %dx%d texture: %s", surface->w, surface->h, SDL_GetError());
+            return nullptr;
+        }
+        upload.version = texture.getVersion() + 1; // forces the first copy below
+        upload.aliased = !texture.isAliased();
+    }
+    if (!upload.texture) return nullptr;
+    if (upload.version != texture.getVersion()) {
+        SDL_UpdateTexture(upload.texture, nullptr, surface->pixels, surface->pitch);
+        upload.version = texture.getVersion();
+    }
+    if (upload.aliased != texture.isAliased()) {
+        SDL_SetTextureScaleMode(
+            upload.texture, texture.isAliased() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        upload.aliased = texture.isAliased();
+    }
+    return upload.texture;
+}
+
+void SdlRenderer::appendVertex(const Vertex2D& v)
+{
+    vertices_.push_back({ { v.position.x, v.position.y }, { v.color.r, v.color.g, v.color.b, v.color.a },
+        { v.texCoord.x, v.texCoord.y } });
+}
+
+void SdlRenderer::flush()
+{
+    if (indices_.empty()) return;
+    const SDL_BlendMode mode = sdlBlend(batchBlend_);
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+        indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.batches;
+    stats_.triangles += static_cast<unsigned>(indices_.size() / 3);
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::dropStaleUploads()
+{
+    std::erase_if(uploads_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsedFrame < kUploadLifetimeFrames) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path)
+{
+    if (!renderer_) return false;
+    flush();
+    const int w = static_cast<int>(frameSize_.width);
+    const int h = static_cast<int>(frameSize_.height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot
+        && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0
+        && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) log("Renderer: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace sk

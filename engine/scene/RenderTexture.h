@@ -1,0 +1,41 @@
+#pragma once
+// A picture drawn at run time: clear it to a colour, draw nodes into it, and its
+// sprite (a child, centred on the render texture's position) shows the result.
+//
+// It draws at once, through an offscreen renderer of its own, so it works the
+// same with a window, headless, or with no renderer attached at all. The texture's
+// lower-left pixel is design point (0, 0): a node lands where it would on screen.
+
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/scene/Sprite.h"
+
+#include <memory>
+
+namespace sk {
+
+class RenderTexture : public Node {
+public:
+    // Null when the surface cannot be made.
+    static RefPtr<RenderTexture> create(int width, int height);
+    using Node::init;
+    bool init(int width, int height);
+
+    // Fills the whole texture with `color`, alpha included.
+    void clear(Color4F color);
+    void clear(float r, float g, float b, float a) { clear(Color4F { r, g, b, a }); }
+    // Draws `node` and its subtree into the texture with the node's parents'
+    // transforms applied, as the scene would draw it (visibility, z order, blend modes).
+    void drawNode(Node& node);
+
+    Sprite* getSprite() const { return sprite_; }
+    Texture2D* getTexture() const { return texture_; }
+    // The texture pixel at column x, row y (top row 0).
+    Color4B pixelAt(int x, int y) { return renderer_->pixelAt(x, y); }
+
+private:
+    std::unique_ptr<OffscreenRenderer> renderer_;
+    RefPtr<Texture2D> texture_;
+    RefPtr<Sprite> sprite_;
+};
+
+} // namespace sk
