@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "art"))
 sys.path.insert(0, os.path.join(HERE, "sound"))
 
 import backgrounds  # noqa: E402
+import particles  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
@@ -65,11 +66,13 @@ class Builder:
         return built
 
     def build_pictures(self):
-        png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in ui.pictures()]
+        # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
+        pictures = ui.pictures() + particles.textures()
+        png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
         jpeg_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in ui.jpeg_pictures()]
         bg_jobs = [(backgrounds.background(n), os.path.join(self.work, "bg", "bg_%d.png" % (n + 1))) for n in range(8)]
         self.rasterise(png_jobs + jpeg_jobs + bg_jobs)
-        for (path, _), (_, png) in zip(ui.pictures(), png_jobs):
+        for (path, _), (_, png) in zip(pictures, png_jobs):
             run(self.tool("imagewrite"), png, self.out(path))
         for (path, _), (_, png) in zip(ui.jpeg_pictures(), jpeg_jobs):
             run(self.tool("imagewrite"), "--jpeg", "85", png, self.out(path))

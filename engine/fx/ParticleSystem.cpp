@@ -1,0 +1,121 @@
+#include "engine/fx/ParticleSystem.h"
+
+#include "engine/base/Plist.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sk {
+
+namespace {
+
+// Absorbs float rounding of dt × rate so that, e.g., 60 per second at 60 frames
+// per second emits exactly one particle a frame.
+constexpr double kEmitEpsilon = 1e-6;
+
+std::string folderOf(const std::string& file)
+{
+    const size_t slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+}
+
+} // namespace
+
+RefPtr<ParticleSystem> ParticleSystem::create()
+{
+    return createWithInit<ParticleSystem>();
+}
+
+RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile)
+{
+    return createWithInit<ParticleSystem>(plistFile);
+}
+
+RefPtr<ParticleSystem> ParticleSystem::create(const ParticleSettings& settings)
+{
+    return createWithInit<ParticleSystem>(settings);
+}
+
+bool ParticleSystem::init()
+{
+    scheduleUpdate();
+    return true;
+}
+
+bool ParticleSystem::init(const std::string& plistFile)
+{
+    return init() && initWithFile(plistFile);
+}
+
+bool ParticleSystem::init(const ParticleSettings& settings)
+{
+    init();
+    initWithSettings(settings);
+    return true;
+}
+
+bool ParticleSystem::initWithFile(const std::string& plistFile)
+{
+    const Value plist = readPlistFile(plistFile);
+    if (plist.isNull()) return false; // the reader has logged why
+    std::optional<ParticleSettings> settings = readParticleSettings(plist, folderOf(plistFile), plistFile);
+    if (!settings) return false;
+    initWithSettings(*settings);
+    return true;
+}
+
+void ParticleSystem::initWithSettings(const ParticleSettings& settings)
+{
+    settings_ = settings;
+    particles_.clear();
+    particles_.reserve(static_cast<size_t>(settings_.maxParticles));
+    resetSystem();
+}
+
+void ParticleSystem::stopSystem()
+{
+    active_ = false;
+}
+
+void ParticleSystem::resetSystem()
+{
+    particles_.clear();
+    elapsed_ = 0;
+    emitDebt_ = 0;
+    active_ = settings_.maxParticles > 0;
+}
+
+void ParticleSystem::update(float dt)
+{
+    std::erase_if(particles_, [&](Particle& p) { return !stepParticle(p, settings_, dt); });
+    if (active_) {
+        emit(dt);
+        elapsed_ += dt;
+        if (settings_.duration >= 0 && elapsed_ >= settings_.duration) stopSystem();
+    }
+    // Last: removing ourselves may release this object.
+    if (!active_ && particles_.empty() && autoRemoveOnFinish_ && getParent()) removeFromParent();
+}
+
+void ParticleSystem::emit(float dt)
+{
+    double emitTime = dt;
+    if (settings_.duration >= 0) emitTime = std::min(emitTime, settings_.duration - elapsed_);
+    emitDebt_ += std::max(0.0, emitTime) * settings_.emissionRate;
+    const double due = std::floor(emitDebt_ + kEmitEpsilon);
+    emitDebt_ = std::max(0.0, emitDebt_ - due);
+    const size_t room = static_cast<size_t>(settings_.maxParticles) - particles_.size();
+    const size_t count = std::min(room, static_cast<size_t>(due));
+    if (count == 0) return;
+    const Vec2 origin = emissionOrigin();
+    CosmeticRandom& random = CosmeticRandom::shared();
+    for (size_t i = 0; i < count; ++i)
+        particles_.push_back(spawnParticle(settings_, origin, random));
+}
+
+Vec2 ParticleSystem::emissionOrigin() const
+{
+    return settings_.positionType == ParticlePositionType::Free ? convertToWorldSpace(Vec2()) : Vec2();
+}
+
+} // namespace sk
