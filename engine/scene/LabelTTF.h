@@ -1,0 +1,67 @@
+#pragma once
+// Text in a vector font (see TtfFont for font names). Measured with SDL2_ttf,
+// so sizes are right without a renderer.
+//
+// Without dimensions the label is as wide as its widest line and as high as
+// its lines. With a dimension width the text wraps to it; a dimension height
+// fixes the height too and the text block sits at the top, centre or bottom.
+// Centred on its position by default.
+
+#include "engine/scene/Node.h"
+#include "engine/scene/TextLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace sk {
+
+class LabelTTF : public Node {
+public:
+    // One laid-out line, in the label's space.
+    struct Line {
+        std::string text; // UTF-8
+        Vec2 origin; // lower left of the line's box
+        float width = 0;
+    };
+
+    static RefPtr<LabelTTF> create(const std::string& text, const std::string& fontName, float fontSize,
+        Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
+        TextVAlignment vAlignment = TextVAlignment::Top);
+    // The size a label without dimensions would have.
+    static Size measure(const std::string& text, const std::string& fontName, float fontSize);
+
+    LabelTTF();
+    using Node::init;
+    bool init(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+        TextHAlignment hAlignment, TextVAlignment vAlignment);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontName(const std::string& fontName);
+    const std::string& getFontName() const { return fontName_; }
+    void setFontSize(float fontSize);
+    float getFontSize() const { return fontSize_; }
+    void setDimensions(Size dimensions);
+    Size getDimensions() const { return dimensions_; }
+    void setHorizontalAlignment(TextHAlignment alignment);
+    TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
+    void setVerticalAlignment(TextVAlignment alignment);
+    TextVAlignment getVerticalAlignment() const { return vAlignment_; }
+
+    const std::vector<Line>& getLines() const { return lines_; }
+    float getLineHeight() const { return lineHeight_; }
+
+private:
+    void relayout();
+
+    std::string text_;
+    std::string fontName_;
+    float fontSize_ = 12;
+    Size dimensions_;
+    TextHAlignment hAlignment_ = TextHAlignment::Left;
+    TextVAlignment vAlignment_ = TextVAlignment::Top;
+    std::vector<Line> lines_;
+    float lineHeight_ = 0;
+};
+
+} // namespace sk

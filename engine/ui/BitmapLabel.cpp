@@ -1,0 +1,35 @@
+#include "engine/ui/BitmapLabel.h"
+
+namespace sk {
+
+RefPtr<BitmapLabel> BitmapLabel::create()
+{
+    return createWithInit<BitmapLabel>();
+}
+
+void BitmapLabel::setFntFile(const std::string& fntFile)
+{
+    if (label_) {
+        label_->setFntFile(fntFile);
+    } else if (const RefPtr<LabelBMFont> label = LabelBMFont::create(text_, fntFile)) {
+        label->setAnchorPoint({ 0, 0 });
+        label_ = label;
+        addVisual(label);
+    }
+    refresh();
+}
+
+void BitmapLabel::setText(const std::string& text)
+{
+    text_ = text;
+    refresh();
+}
+
+void BitmapLabel::refresh()
+{
+    if (!label_) return;
+    label_->setString(text_);
+    setContentSize(label_->getContentSize());
+}
+
+} // namespace sk

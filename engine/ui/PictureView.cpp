@@ -1,0 +1,113 @@
+#include "engine/ui/PictureView.h"
+
+#include <algorithm>
+
+namespace sk {
+
+RefPtr<PictureView> PictureView::create()
+{
+    return createWithInit<PictureView>();
+}
+
+PictureView::PictureView()
+{
+    setAnchorPoint({ 0, 0 });
+}
+
+void PictureView::setFrame(SpriteFrame* frame)
+{
+    frame_.reset(frame);
+    rebuild();
+}
+
+Size PictureView::getNaturalSize() const
+{
+    return frame_ ? frame_->getOriginalSize() : Size();
+}
+
+void PictureView::setScale9Enabled(bool enabled)
+{
+    scale9_ = enabled;
+    rebuild();
+}
+
+void PictureView::setCapInsets(const Rect& insets)
+{
+    capInsets_ = insets;
+    rebuild();
+}
+
+void PictureView::setContentSize(const Size& size)
+{
+    Node::setContentSize(size);
+    rebuild();
+}
+
+void PictureView::setColor(const Color3B& color)
+{
+    Node::setColor(color);
+    for (Sprite* piece : pieces_)
+        piece->setColor(color);
+}
+
+void PictureView::setOpacity(uint8_t opacity)
+{
+    Node::setOpacity(opacity);
+    for (Sprite* piece : pieces_)
+        piece->setOpacity(opacity);
+}
+
+void PictureView::placePiece(size_t index, const Rect& source, const Rect& target)
+{
+    if (index >= pieces_.size()) {
+        const RefPtr<Sprite> sprite = Sprite::create();
+        sprite->setAnchorPoint({ 0, 0 });
+        addChild(sprite);
+        pieces_.push_back(sprite);
+    }
+    Sprite* sprite = pieces_[index];
+    sprite->setDisplayFrame(SpriteFrame::create(frame_->getTextureName(), source));
+    sprite->setColor(getColor());
+    sprite->setOpacity(getOpacity());
+    sprite->setPosition(target.origin);
+    sprite->setScale(source.size.width > 0 ? target.size.width / source.size.width : 0,
+        source.size.height > 0 ? target.size.height / source.size.height : 0);
+    sprite->setVisible(target.size.width > 0 && target.size.height > 0);
+}
+
+void PictureView::rebuild()
+{
+    size_t used = 0;
+    const Size size = getContentSize();
+    if (frame_ && !scale9_) {
+        placePiece(used++, frame_->getRect(), Rect(0, 0, size.width, size.height));
+    } else if (frame_) {
+        const Rect& r = frame_->getRect();
+        Rect middle = capInsets_;
+        if (middle.size.width <= 0 || middle.size.height <= 0)
+            middle = Rect(r.size.width / 3, r.size.height / 3, r.size.width / 3, r.size.height / 3);
+        // Source columns and rows in picture pixels (rows from the top).
+        const float srcX[] = { 0, middle.getMinX(), middle.getMaxX(), r.size.width };
+        const float srcY[] = { 0, middle.getMinY(), middle.getMaxY(), r.size.height };
+        const float left = srcX[1];
+        const float right = srcX[3] - srcX[2];
+        const float top = srcY[1];
+        const float bottom = srcY[3] - srcY[2];
+        // Target columns left to right and rows top to bottom, in node points (y up).
+        const float dstX[] = { 0, left, std::max(left, size.width - right), size.width };
+        const float dstY[] = { size.height, std::max(bottom, size.height - top), bottom, 0 };
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                const Rect source(r.getMinX() + srcX[col], r.getMinY() + srcY[row], srcX[col + 1] - srcX[col],
+                    srcY[row + 1] - srcY[row]);
+                const Rect target(
+                    dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]);
+                placePiece(used++, source, target);
+            }
+        }
+    }
+    for (size_t i = used; i < pieces_.size(); ++i)
+        pieces_[i]->setVisible(false);
+}
+
+} // namespace sk
