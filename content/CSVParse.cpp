@@ -3,25 +3,41 @@
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
 const std::string emptyCell;
 
+struct Line {
+    std::string text;
+    unsigned number; // 1-based line number in the file
+};
+
 // Lines at '\n'; runs of newlines yield no empty lines, a missing final newline still ends the last line.
-std::vector<std::string> splitLines(const std::string& text)
+std::vector<Line> splitLines(const std::string& text)
 {
-    std::vector<std::string> lines;
+    std::vector<Line> lines;
     size_t start = text.find_first_not_of('\n');
+    unsigned number = static_cast<unsigned>(start == std::string::npos ? 0 : start) + 1;
     while (start != std::string::npos) {
         const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            { text.substr(start, end == std::string::npos ? std::string::npos : end - start), number });
         start = end == std::string::npos ? end : text.find_first_not_of('\n', end);
+        if (start != std::string::npos) number += static_cast<unsigned>(start - end);
     }
     return lines;
 }
 
 } // namespace
+
+int csvCellToInt(const std::string& cell)
+{
+    const long value = std::strtol(cell.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
 
 CSVParse::CSVParse(std::string fieldSeparator)
     : fieldSeparator(std::move(fieldSeparator))
@@ -31,14 +47,16 @@ CSVParse::CSVParse(std::string fieldSeparator)
 bool CSVParse::openFile(const std::string& fileName)
 {
     rows.clear();
+    rowLines.clear();
     columnCount = 0;
     const auto text = sk::FileUtils::shared().getStringFromFile(fileName);
     if (!text) return false;
-    for (const std::string& line : splitLines(*text)) {
+    for (const Line& line : splitLines(*text)) {
         std::vector<std::string> fields;
-        splitLine(line, fields);
+        splitLine(line.text, fields);
         columnCount = std::max(columnCount, static_cast<int>(fields.size()));
         rows.push_back(std::move(fields));
+        rowLines.push_back(line.number);
     }
     return true;
 }
@@ -47,6 +65,11 @@ const std::string& CSVParse::getData(unsigned row, unsigned column) const
 {
     if (row >= rows.size() || column >= rows[row].size()) return emptyCell;
     return rows[row][column];
+}
+
+unsigned CSVParse::getRowLine(unsigned row) const
+{
+    return row < rowLines.size() ? rowLines[row] : 0;
 }
 
 int CSVParse::getDataRow(int column, const std::string& value) const

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// A cell as a number with atoi semantics (leading blanks, optional sign, digits up
+// to the first other character, 0 without digits), clamped to int instead of overflowing.
+int csvCellToInt(const std::string& cell);
+
 class CSVParse {
 public:
     explicit CSVParse(std::string fieldSeparator = ",");
@@ -22,6 +26,8 @@ public:
     int getDataRow(int column, const std::string& value) const;
 
     size_t getRowCount() const { return rows.size(); }
+    // 1-based line of the file that `row` was read from (empty lines are not rows); 0 if no such row.
+    unsigned getRowLine(unsigned row) const;
     int getColumnCount() const { return columnCount; }
 
 private:
@@ -30,6 +36,7 @@ private:
     size_t plainField(const std::string& line, size_t i, std::string& fld) const;
 
     std::vector<std::vector<std::string>> rows;
+    std::vector<unsigned> rowLines;
     std::string fieldSeparator;
     int columnCount = 0;
 };

@@ -7,6 +7,9 @@
 #include <vector>
 
 inline constexpr int LEVEL_LANE_COUNT = 5;
+// The code the shipped tables write for an empty lane (any code without an object
+// places nothing, but an empty cell reads as 0, barrier 1).
+inline constexpr int LEVEL_EMPTY_LANE = 40;
 
 // Level numbers: 1-42 regular, 43-47 bonus, 48 the endless run.
 inline constexpr int LAST_REGULAR_LEVEL = 42;

@@ -6,22 +6,12 @@
 #include "persistence/UserDefaultEncrypt.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 namespace {
 
 sk::RefPtr<LevelManager> instance;
 
 constexpr const char* availableLevelSuffix = "_AVAILABLE_LEVEL";
-
-// atoi semantics (leading blanks, optional sign, digits up to the first other
-// character, 0 without digits), clamped to int instead of overflowing.
-int cellInt(const std::string& cell)
-{
-    const long value = std::strtol(cell.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 // The shot kind a boss fires in its battle; every other enemy gets the first boss shot.
 int bossBulletType(int enemyCode)
@@ -92,7 +82,7 @@ int LevelManager::loadLevelConfig(int level)
 
 void LevelManager::readRow(unsigned row, LevelConfig& config)
 {
-    auto cell = [&](unsigned column) { return cellInt(csvParse.getData(row, column)); };
+    auto cell = [&](unsigned column) { return csvCellToInt(csvParse.getData(row, column)); };
     config.distance = cell(0);
     config.roleSpeed = cell(1);
     for (unsigned lane = 0; lane < LEVEL_LANE_COUNT; ++lane) {

@@ -52,7 +52,7 @@ RoleProperty roleAtLevel(RoleType type, int level)
     p.bulletProperty = { c.firstBulletType + bulletBand(level), 15.0f + 0.05f * static_cast<float>(steps),
         c.damage + c.damageGrowth * steps, 1.0f, false };
     p.zOrder = 2;
-    p.speed = 5;
+    p.speed = ROLE_BASE_SPEED;
     p.absorptionRadius = 200;
     p.unlockPrice = c.unlockPrice;
     p.upgradePrice = upgradePriceAtLevel(c.upgradePrice, upgradePriceGrowth, level);

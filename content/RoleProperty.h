@@ -12,6 +12,8 @@ enum RoleType : int {
 
 inline constexpr int ROLE_COUNT = 4;
 inline constexpr int ROLE_MAX_LEVEL = 60;
+// Scroll speed a role flies at until the first level row sets another.
+inline constexpr int ROLE_BASE_SPEED = 5;
 
 constexpr bool isRoleType(int type)
 {

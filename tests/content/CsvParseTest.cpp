@@ -74,6 +74,20 @@ TEST_F(CsvFile, LookupsOutsideTheTableReadEmpty)
     EXPECT_EQ(csv.getDataRow(-1, ""), 0);
 }
 
+TEST_F(CsvFile, RowsKnowTheirFileLines)
+{
+    // Empty lines are no rows but still count as lines; a lone "\r" line is a row.
+    writeResource("t.csv", "\n\n1\n\n\n2\n\r\n3");
+    CSVParse csv;
+    ASSERT_TRUE(csv.openFile("t.csv"));
+    ASSERT_EQ(csv.getRowCount(), 4u);
+    EXPECT_EQ(csv.getRowLine(0), 3u);
+    EXPECT_EQ(csv.getRowLine(1), 6u);
+    EXPECT_EQ(csv.getRowLine(2), 7u);
+    EXPECT_EQ(csv.getRowLine(3), 8u);
+    EXPECT_EQ(csv.getRowLine(4), 0u);
+}
+
 TEST_F(CsvFile, MissingFileLeavesNoRows)
 {
     writeResource("t.csv", "1,2\n");
