@@ -1,0 +1,22 @@
+// The entries of the engine's Java renderer class, org.skengine.lib.SkRenderer, called on the
+// rendering thread: a drawing surface was created, and the app went to the background or came back.
+#include "app/RendererEntry.h"
+#include "engine/platform/Application.h"
+
+#include <jni.h>
+
+extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeInit(
+    JNIEnv*, jobject, jint width, jint height)
+{
+    rendererInit(width, height);
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeOnPause(JNIEnv*, jobject)
+{
+    if (sk::Application* app = sk::Application::shared()) app->enterBackground();
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeOnResume(JNIEnv*, jobject)
+{
+    if (sk::Application* app = sk::Application::shared()) app->enterForeground();
+}

@@ -1,0 +1,112 @@
+// The engine renderer's native entries called from Java in a real JVM: the first surface launches
+// the one application, later surfaces only restore graphics, pause and resume reach the app.
+#include "tests/jni/TestJvm.h"
+
+#include "app/RendererEntry.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Scene.h"
+#include "persistence/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class RendererEntryJni : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testJvm();
+        dataDir_ = (std::filesystem::temp_directory_path() / "skylark-entry-XXXXXX").string();
+        ASSERT_NE(mkdtemp(dataDir_.data()), nullptr);
+        sk::FileUtils::shared().setWritablePath(dataDir_);
+        sk::NotificationCenter::shared().addObserver(
+            this, "event_come_to_foreground", [this] { ++notices_; });
+        JNIEnv* env = testJniEnv();
+        jclass type = env->FindClass("org/skengine/lib/SkRenderer");
+        ASSERT_NE(type, nullptr);
+        renderer_ = env->NewGlobalRef(env->NewObject(type, env->GetMethodID(type, "<init>", "()V")));
+        env->DeleteLocalRef(type);
+        takeJavaCalls();
+    }
+
+    void TearDown() override
+    {
+        destroyApplication();
+        sk::NotificationCenter::shared().removeAllObservers(this);
+        testJniEnv()->DeleteGlobalRef(renderer_);
+        GameManager::sharedGameManager()->purgeGameManager();
+        sk::Director::purge();
+        sk::UserDefault::purge();
+        sk::FileUtils::purge();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    void call(const char* method, const char* signature, int width = 0, int height = 0)
+    {
+        JNIEnv* env = testJniEnv();
+        jclass type = env->GetObjectClass(renderer_);
+        jmethodID id = env->GetMethodID(type, method, signature);
+        if (width) {
+            env->CallVoidMethod(renderer_, id, width, height);
+        } else {
+            env->CallVoidMethod(renderer_, id);
+        }
+        ASSERT_FALSE(env->ExceptionCheck());
+        env->DeleteLocalRef(type);
+    }
+    void surfaceCreated(int width, int height) { call("onSurfaceCreated", "(II)V", width, height); }
+
+    int notices_ = 0;
+
+private:
+    std::string dataDir_;
+    jobject renderer_ = nullptr;
+};
+
+bool contains(const std::vector<std::string>& calls, const std::string& call)
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+TEST_F(RendererEntryJni, FirstSurfaceLaunchesOnceAndLaterSurfacesOnlyRestoreGraphics)
+{
+    surfaceCreated(720, 1280);
+    sk::Application* app = sk::Application::shared();
+    ASSERT_NE(app, nullptr);
+    sk::Director& director = sk::Director::shared();
+    sk::Scene* firstScene = director.getRunningScene();
+    EXPECT_NE(firstScene, nullptr);
+    EXPECT_EQ(director.getFrameSize(), (sk::Size { 720, 1280 }));
+    EXPECT_NEAR(director.getWinSize().width, 758.52f, 0.01f);
+    // The stand-in activity says music is off: the launch takes it over.
+    EXPECT_TRUE(contains(takeJavaCalls(), "isMusicEnabled()"));
+    EXPECT_FALSE(GameManager::sharedGameManager()->getSoundEnable());
+    EXPECT_EQ(notices_, 0);
+
+    surfaceCreated(1080, 2340);
+    EXPECT_EQ(sk::Application::shared(), app);
+    EXPECT_EQ(director.getRunningScene(), firstScene);
+    EXPECT_EQ(director.getFrameSize(), (sk::Size { 720, 1280 }));
+    EXPECT_EQ(takeJavaCalls(), std::vector<std::string> {}) << "the launch step ran again";
+    EXPECT_EQ(notices_, 1);
+}
+
+TEST_F(RendererEntryJni, PauseAndResumeStopAndRestartTheFrameLoop)
+{
+    surfaceCreated(640, 960);
+    sk::Director& director = sk::Director::shared();
+    call("onPause", "()V");
+    EXPECT_FALSE(director.isAnimating());
+    call("onResume", "()V");
+    EXPECT_TRUE(director.isAnimating());
+}
+
+} // namespace
