@@ -27,7 +27,7 @@ PATTERN_FROM = {"gate": 2, "slalom": 10, "mixed": 14, "pincer": 20, "wall_run": 
 
 CHAPTERS = [
     {  # 1, levels 1-6: first flight over the meadow. Slow, weak enemies, many coins.
-        "seconds": (60, 72), "speed": (6, 7), "kinds": [13, 14],
+        "seconds": (62, 72), "speed": (6, 7), "kinds": [13, 14],
         "hp": {13: (10, 16), 14: (16, 24)}, "drift": (0, 1), "per_row": (1, 2),
         "barriers": [0, 1], "gap": (24, 30), "items": [10, 9],
         "waves": {"line": 4, "vee": 2, "coin_trail": 3, "gate": 1},

@@ -1,6 +1,7 @@
 #include "engine/fx/ParticleSystem.h"
 
 #include "engine/base/Plist.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
 void ParticleSystem::initWithSettings(const ParticleSettings& settings)
 {
     settings_ = settings;
+    texture_ = nullptr;
+    textureLoaded_ = false;
     particles_.clear();
     particles_.reserve(static_cast<size_t>(settings_.maxParticles));
     resetSystem();
@@ -111,6 +114,37 @@ void ParticleSystem::emit(float dt)
     CosmeticRandom& random = CosmeticRandom::shared();
     for (size_t i = 0; i < count; ++i)
         particles_.push_back(spawnParticle(settings_, origin, random));
+}
+
+void ParticleSystem::draw(Renderer& renderer, const AffineTransform& nodeToFrame)
+{
+    if (particles_.empty() || settings_.texture.empty()) return;
+    if (!textureLoaded_) {
+        texture_.reset(TextureCache::shared().addImage(settings_.texture));
+        textureLoaded_ = true; // a missing texture is reported once, by the cache
+    }
+    if (!texture_) return;
+
+    // Free particles are in world space: map them by world -> frame instead.
+    const AffineTransform toFrame = settings_.positionType == ParticlePositionType::Free
+        ? nodeToFrame * nodeToWorldTransform().inverted()
+        : nodeToFrame;
+    const float opacity = getDisplayedOpacity() / 255.0f;
+    constexpr Vec2 kCorners[4] = { { -0.5f, -0.5f }, { 0.5f, -0.5f }, { 0.5f, 0.5f }, { -0.5f, 0.5f } };
+    constexpr Vec2 kUv[4] = { { 0, 1 }, { 1, 1 }, { 1, 0 }, { 0, 0 } };
+    constexpr int kTriangles[6] = { 0, 1, 2, 0, 2, 3 };
+    const auto byte = [](float unit) { return static_cast<uint8_t>(std::lround(unit * 255.0f)); };
+
+    vertices_.clear();
+    for (const Particle& p : particles_) {
+        const Color4B color { byte(p.color.r), byte(p.color.g), byte(p.color.b), byte(p.color.a * opacity) };
+        const AffineTransform quad = toFrame * AffineTransform::translation(p.position())
+            * AffineTransform::rotationClockwise(p.rotation) * AffineTransform::scaling(p.size, p.size);
+        for (int corner : kTriangles)
+            vertices_.push_back(frameVertex(quad, kCorners[corner], color, kUv[corner]));
+    }
+    renderer.drawTriangles(
+        texture_, vertices_, settings_.blendAdditive ? BlendMode::Additive : BlendMode::Alpha);
 }
 
 Vec2 ParticleSystem::emissionOrigin() const

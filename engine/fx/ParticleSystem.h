@@ -13,6 +13,8 @@
 
 #include "engine/fx/Particle.h"
 #include "engine/fx/ParticleSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
 #include <string>
@@ -68,6 +70,7 @@ public:
     bool isBlendAdditive() const { return settings_.blendAdditive; }
 
     void update(float dt) override;
+    void draw(Renderer& renderer, const AffineTransform& nodeToFrame) override;
 
 private:
     void emit(float dt);
@@ -80,6 +83,9 @@ private:
     bool autoRemoveOnFinish_ = false;
     double elapsed_ = 0; // seconds since the system (re)started
     double emitDebt_ = 0; // particles due but not yet emitted (fractional)
+    RefPtr<Texture2D> texture_; // loaded on the first draw
+    bool textureLoaded_ = false;
+    std::vector<Vertex2D> vertices_; // reused every frame
 };
 
 } // namespace sk

@@ -25,8 +25,9 @@ std::vector<fs::path> filesIn(const std::string& folder, std::vector<Finding>& f
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         // Hidden files (".gitkeep") are no tables.
-        if (it->is_regular_file() && it->path().filename().string().front() != '.')
-            files.push_back(it->path());
+        std::error_code typeError;
+        const bool regular = it->is_regular_file(typeError);
+        if (regular && it->path().filename().string().front() != '.') files.push_back(it->path());
     }
     if (ec)
         findings.push_back({ FindingKind::StrayFile, folder, 0, "cannot read the folder: " + ec.message() });
@@ -64,7 +65,8 @@ FolderReport lintFolders(const std::vector<std::string>& folders)
         }
         CSVParse table;
         // An absolute path is read as is, without the resource search path.
-        table.openFile(fs::absolute(path).string());
+        std::error_code pathError;
+        table.openFile(fs::absolute(path, pathError).string());
         TableReport report = lintLevelTable(table, level);
         for (Finding& finding : report.findings)
             finding.file = path;
