@@ -44,6 +44,7 @@ std::string row(int distance, int speed, std::array<int, 5> lanes, int hp)
 RunTest::RunTest()
 {
     sk::FileUtils::shared().addSearchPath(harness.dataDir() + "/res", true);
+    choosePets(PET_NONE, 0);
 }
 
 RunTest::~RunTest()
@@ -73,7 +74,6 @@ GameLayer* RunTest::startRun(int level, RoleType role)
 {
     LevelManager::sharedLevelManager()->setCurrentLevel(level);
     RoleManager::sharedRoleManager()->setCurrentRoleType(role);
-    if (PetManager::sharedPetManager()->getLeftPetType() == PET_NONE) choosePets(PET_NONE, 0);
     auto scene = GameLayer::createScene();
     if (!scene) return nullptr;
     harness.director().runWithScene(scene);
