@@ -126,6 +126,7 @@ public:
     void keyBackClicked() override;
 
     // --- Read by the host, the pilot and tests ---
+    int getLevel() const { return level; }
     float getCurrentDistance() const { return currentDistance; }
     int getCurrentScore() const { return currentScore; }
     int getCurrentCoinCount() const { return currentCoinCount; }
