@@ -62,6 +62,7 @@ bool isBarrierCode(int type)
 
 float candidateCost(const GameLayer& run, const Flight& f, const sk::Rect& roleBox, float x)
 {
+    const float travel = std::fabs(x - f.role.x) / kMaxFingerStep; // frames to get there
     float cost = std::fabs(x - f.role.x) * 0.05f;
     const auto& items = run.getItems();
     for (size_t i = 0; i < items.size(); ++i) {
@@ -81,11 +82,13 @@ float candidateCost(const GameLayer& run, const Flight& f, const sk::Rect& roleB
         const Enemy* enemy = enemies[i];
         if (!enemy || !enemy->isActive()) continue;
         const sk::Rect box = enemy->collideRect();
-        const float frames = framesToContact(box, roleBox, f.scroll + static_cast<float>(enemy->getEnemyProperty().speed));
+        const float frames
+            = framesToContact(box, roleBox, f.scroll + static_cast<float>(enemy->getEnemyProperty().speed));
+        // Under it, the role's shots wear it down; it is beaten if enough of them land in time.
+        const bool aligned = std::fabs(box.getMidX() - x) < box.size.width / 2 - 6;
         const bool rush = enemy->getEnemyProperty().enemyType == ENEMY_RUSH;
-        const float hits = frames * f.hitsPerFrame * 0.5f;
-        const bool beatable = !rush && static_cast<float>(enemy->getCurrentHP()) <= hits * static_cast<float>(f.damage);
-        if (beatable && frames > 20)
+        const float shots = std::floor((frames - travel - 4) * f.hitsPerFrame);
+        if (aligned && !rush && shots > 0 && static_cast<float>(enemy->getCurrentHP()) <= shots * static_cast<float>(f.damage))
             addLure(cost, x, box, frames, 30);
         else if (!f.immune)
             addThreat(cost, x, f, box, frames);
