@@ -127,6 +127,11 @@ TEST_F(WidgetTouchTest, SwitchedOffButtonsGetNothingAndLeaveTheTouchBelow)
         { "disabled", [](sk::Button& b) { b.setEnabled(false); } },
         { "touch disabled", [](sk::Button& b) { b.setTouchEnabled(false); } },
         { "hidden", [](sk::Button& b) { b.setVisible(false); } },
+        { "scaled to nothing", // big enough that an unscaled button would cover the point
+            [](sk::Button& b) {
+                b.setContentSize({ 640, 960 });
+                b.setScale(0);
+            } },
         { "inside a disabled panel",
             [](sk::Button& b) { static_cast<sk::Widget*>(b.getParent())->setEnabled(false); } },
     };
