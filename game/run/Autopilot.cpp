@@ -3,6 +3,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/run/GameLayer.h"
+#include "ui/dialogs/MessageDialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kFingerId = 7;
+constexpr int kTapId = 8;
 const sk::Vec2 kFingerStart { 320, 480 }; // on no button
 constexpr float kCruiseY = 200;
 constexpr float kMaxFingerStep = 12;
@@ -143,7 +145,26 @@ void Autopilot::update(float)
         liftFinger();
         return;
     }
+    answerDialogs(*scene);
     fly(*run);
+}
+
+void Autopilot::answerDialogs(sk::Node& scene)
+{
+    for (const sk::RefPtr<sk::Node>& child : scene.getChildren()) {
+        const char* answer = nullptr;
+        if (dynamic_cast<Normal2BtnsDialogLayer*>(child.get()))
+            answer = "Button_cancel";
+        else if (dynamic_cast<Normal1BtnDialogLayer*>(child.get()))
+            answer = "Button_ok";
+        sk::Widget* button = answer ? sk::seekWidgetByName(child.get(), answer) : nullptr;
+        if (!button || !button->isEnabled()) continue;
+        const sk::Vec2 at = button->convertToWorldSpaceAR({ 0, 0 });
+        sk::Director::shared().postTouch(answering_ ? sk::TouchPhase::Ended : sk::TouchPhase::Began, kTapId, at);
+        answering_ = !answering_;
+        return;
+    }
+    answering_ = false;
 }
 
 void Autopilot::fly(GameLayer& run)

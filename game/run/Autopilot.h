@@ -25,8 +25,11 @@ private:
     void fly(GameLayer& run);
     void putFinger(sk::Vec2 point);
     void liftFinger();
+    // Presses the answer to a relive offer on screen: no to paying, yes to the queen's free relive.
+    void answerDialogs(sk::Node& scene);
 
     bool fingerDown_ = false;
     sk::Vec2 finger_;
     const void* flownRole_ = nullptr; // identity only: the role the finger was put down for
+    bool answering_ = false; // a tap on a dialog button is half done
 };

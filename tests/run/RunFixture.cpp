@@ -6,6 +6,7 @@
 #include "content/PetManager.h"
 #include "content/RoleManager.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/Widget.h"
 #include "online/kvAnalysis.h"
 #include "online/kvDataVector.h"
 #include "persistence/GameManager.h"
@@ -130,4 +131,12 @@ std::string RunTest::lastEffect() const
     for (auto it = events.rbegin(); it != events.rend(); ++it)
         if (it->kind == sk::AudioEvent::Kind::PlayEffect) return it->path;
     return {};
+}
+
+bool RunTest::tapWidget(const std::string& name)
+{
+    sk::Widget* widget = harness.findByName<sk::Widget>(name);
+    if (!widget) return false;
+    harness.tap(widget->convertToWorldSpaceAR({ 0, 0 }));
+    return true;
 }
