@@ -20,6 +20,7 @@
 #include "game/entities/Role.h"
 #include "game/run/EntityList.h"
 #include "game/run/RunRules.h"
+#include "game/run/ShotPool.h"
 #include "ui/base/BaseLayer.h"
 
 #include "engine/scene/ProgressTimer.h"
@@ -174,6 +175,8 @@ protected:
 
     // Shooting (GameLayerShooting.cpp).
     void fireRoleShot(float scale, sk::Vec2 point);
+    // Takes a shot out of its list and off the screen, keeping it for reuse.
+    void retireShot(EntityList<Bullet>& list, size_t index);
     void fireHomingBomb(Pet* pet);
     void fireStraightPetShot(Pet* pet, float scale);
     void strikeWithLight(Pet* pet);
@@ -264,6 +267,7 @@ protected:
     EntityList<Enemy> enemyList;
     EntityList<BarrierItem> items;
     EntityList<Bullet> petBullets;
+    ShotPool shotPool;
 
     sk::RefPtr<Role> role;
     sk::RefPtr<Pet> leftPet;

@@ -154,7 +154,7 @@ void GameLayer::collideBarriersWithRoleShots()
                 items.remove(b);
                 break;
             }
-            roleBullets.remove(s);
+            retireShot(roleBullets, s);
         }
     }
     items.sweep();
@@ -171,7 +171,7 @@ void GameLayer::collideBarriersWithPetShots()
             if (!shot || !touches(shot, barrier)) continue;
             const int type = shot->getBulletProperty().bulletType;
             if (type == BULLET_BOMB || type == BULLET_BOMB_MAX) explodeBomb(shot);
-            petBullets.remove(s);
+            retireShot(petBullets, s);
         }
     }
     petBullets.sweep();
@@ -199,7 +199,7 @@ void GameLayer::collideEnemiesWithRoleShots()
                 break;
             }
             enemy->hurt(shot->getBulletProperty().damage);
-            roleBullets.remove(s);
+            retireShot(roleBullets, s);
         }
         if (!swept && !enemy->isActive()) {
             playEffect("music/enemy_dead.mp3");
@@ -243,7 +243,7 @@ void GameLayer::collideEnemiesWithPetShots()
                 playParticle("particle/bomb.plist", shot->getPosition());
                 playParticle("particle/bombRing.plist", shot->getPosition());
             }
-            petBullets.remove(s);
+            retireShot(petBullets, s);
         }
         if (enemy->isActive() || lastType < 0) continue;
         if (lastType == BULLET_ICE || lastType == BULLET_ICE_MAX) {

@@ -39,12 +39,17 @@ void GameLayer::addRoleBullet(float)
 
 void GameLayer::fireRoleShot(float scale, sk::Vec2 point)
 {
-    auto shot = Bullet::create(role->getRoleProperty().bulletProperty);
+    auto shot = shotPool.take(role->getRoleProperty().bulletProperty);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(point);
     roleBulletLayer->addChild(shot);
     roleBullets.add(shot);
+}
+
+void GameLayer::retireShot(EntityList<Bullet>& list, size_t index)
+{
+    shotPool.give(list.take(index));
 }
 
 void GameLayer::updateRoleBullet(float)
@@ -55,7 +60,7 @@ void GameLayer::updateRoleBullet(float)
         if (shot->getPositionY() < run::kScreenTop) shot->moveStraight(floorY);
     }
     for (size_t i = 0; i < roleBullets.size(); ++i)
-        if (roleBullets[i]->getPositionY() >= run::kScreenTop) roleBullets.remove(i);
+        if (roleBullets[i]->getPositionY() >= run::kScreenTop) retireShot(roleBullets, i);
     roleBullets.sweep();
 }
 
@@ -85,7 +90,7 @@ void GameLayer::addPetBullet(Pet* pet)
 
 void GameLayer::fireStraightPetShot(Pet* pet, float scale)
 {
-    auto shot = Bullet::create(pet->getPetProperty().bulletProperty);
+    auto shot = shotPool.take(pet->getPetProperty().bulletProperty);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(pet->getPositionX(), pet->getPositionY() + kMuzzlePet);
@@ -173,12 +178,12 @@ void GameLayer::updatePetBullet(float)
         if (isBombShot(shot->getBulletProperty().bulletType)) {
             if (shot->hasReachedRange()) {
                 explodeBomb(shot);
-                petBullets.remove(i);
+                retireShot(petBullets, i);
             } else if (y >= run::kScreenTop || y <= 0) {
-                petBullets.remove(i);
+                retireShot(petBullets, i);
             }
         } else if (y >= run::kScreenTop) {
-            petBullets.remove(i);
+            retireShot(petBullets, i);
         }
     }
     petBullets.sweep();
