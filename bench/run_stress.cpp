@@ -80,7 +80,8 @@ Stage buildStage()
     pets->setLeftPetType(PET_ICE);
     pets->setRightPetType(PET_POWER);
     for (PetType type : { PET_ICE, PET_POWER })
-        while (pets->getPetLevel(type) < PET_MAX_LEVEL) pets->upgradePetLevel(type);
+        while (pets->getPetLevel(type) < PET_MAX_LEVEL)
+            pets->upgradePetLevel(type);
     RoleManager::sharedRoleManager()->setCurrentRoleType(ROLE_LADY);
     LevelManager::sharedLevelManager()->setCurrentLevel(1);
 
@@ -89,7 +90,8 @@ Stage buildStage()
     stage.loop = std::make_unique<sk::HeadlessLoop>(director, stage.clock);
     auto* run = dynamic_cast<GameLayer*>(director.getRunningScene()->getChildByTag(GameLayer::kTag));
     stage.run = run;
-    while (!run->isScheduled("collisionDetection")) stage.loop->runFrame();
+    while (!run->isScheduled("collisionDetection"))
+        stage.loop->runFrame();
 
     // Slow shots stay in flight long enough to crowd the screen.
     Role* role = run->getRole();
@@ -107,7 +109,8 @@ Stage buildStage()
         enemy.enemyType = ENEMY_NORMAL_1 + i % 5;
         enemy.hp = 1000000000;
         enemy.speed = 0;
-        run->setEnemy(enemy, { 40.0f + 20.0f * static_cast<float>(i), 700.0f + 8.0f * static_cast<float>(i % 10) });
+        run->setEnemy(
+            enemy, { 40.0f + 20.0f * static_cast<float>(i), 700.0f + 8.0f * static_cast<float>(i % 10) });
     }
     return stage;
 }
@@ -123,7 +126,8 @@ void BM_LevelRunFrame(benchmark::State& state)
     Stage stage = buildStage();
     GameLayer* run = stage.run;
     refreshPowerUps(run);
-    for (int i = 0; i < kWarmUpFrames; ++i) stage.loop->runFrame();
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        stage.loop->runFrame();
 
     long frames = 0;
     long allocated = 0;

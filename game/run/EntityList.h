@@ -44,7 +44,8 @@ public:
     }
     void clear()
     {
-        for (size_t i = 0; i < entities_.size(); ++i) remove(i);
+        for (size_t i = 0; i < entities_.size(); ++i)
+            remove(i);
         entities_.clear();
     }
 

@@ -28,7 +28,6 @@
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 
 #include <array>
 #include <string>

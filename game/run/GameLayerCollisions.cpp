@@ -236,7 +236,8 @@ void GameLayer::collideEnemiesWithPetShots()
             } else if (lastType == BULLET_BOMB || lastType == BULLET_BOMB_MAX) {
                 for (size_t o = 0; o < enemyList.size(); ++o) {
                     Enemy* other = enemyList[o];
-                    if (other && other != enemy && other->getPosition().distance(shot->getPosition()) <= run::kBlastRadius)
+                    if (other && other != enemy
+                        && other->getPosition().distance(shot->getPosition()) <= run::kBlastRadius)
                         other->hurt(property.damage);
                 }
                 playEffect("music/bomb.mp3");
@@ -262,7 +263,8 @@ void GameLayer::frostAround(const Enemy* hit, sk::Vec2 centre)
 {
     for (size_t o = 0; o < enemyList.size(); ++o) {
         Enemy* other = enemyList[o];
-        if (other && other != hit && !isRushEnemy(other) && other->getPosition().distance(centre) <= run::kBlastRadius)
+        if (other && other != hit && !isRushEnemy(other)
+            && other->getPosition().distance(centre) <= run::kBlastRadius)
             freeze(other);
     }
 }

@@ -23,7 +23,8 @@ constexpr int kRewardShowZOrder = 1000; // over the reward dialog (999)
 void GameLayer::showPauseDialog()
 {
     auto dialog = ConfigDialogLayer::create(
-        this, [this] { config2SelectLevelLayer(); }, [this] { restartGame(); }, [this] { resume_callback(); });
+        this, [this] { config2SelectLevelLayer(); }, [this] { restartGame(); },
+        [this] { resume_callback(); });
     if (dialog) dialog->DoModal();
 }
 
@@ -31,8 +32,9 @@ void GameLayer::showPassLevelDialog()
 {
     sk::AudioEngine::shared().stopBackgroundMusic();
     playEffect("music/pass_level.mp3");
-    auto dialog = PassLevelDialogLayer::create(this, currentScore, static_cast<int>(currentDistance),
-        currentCoinCount, GameManager::sharedGameManager()->getLevelStarCount(level), [this] { restartGame(); },
+    auto dialog = PassLevelDialogLayer::create(
+        this, currentScore, static_cast<int>(currentDistance), currentCoinCount,
+        GameManager::sharedGameManager()->getLevelStarCount(level), [this] { restartGame(); },
         [this] { passLevel2SelectLevelLayer(); });
     if (dialog) dialog->DoModal();
 }
@@ -59,8 +61,9 @@ void GameLayer::showGetInvincibleRewardDialog()
 void GameLayer::showFailureDialog()
 {
     failRun();
-    auto dialog = FailureDialogLayer::create(this, currentScore, static_cast<int>(currentDistance),
-        currentCoinCount, [this] { transition2SelectLevelLayer(); }, [this] { restartGame(); });
+    auto dialog = FailureDialogLayer::create(
+        this, currentScore, static_cast<int>(currentDistance), currentCoinCount,
+        [this] { transition2SelectLevelLayer(); }, [this] { restartGame(); });
     if (dialog) dialog->DoModal();
 }
 
@@ -89,9 +92,12 @@ void GameLayer::showQueenReliveDialog()
     GameManager* profile = GameManager::sharedGameManager();
     const std::string first = profile->getString("queenReliveDialogContent1");
     const std::string second = profile->getString("queenReliveDialogContent2");
-    auto dialog = Normal1BtnDialogLayer::create(this, first.c_str(), second.c_str(), [this] { queenRelive(); });
+    auto dialog
+        = Normal1BtnDialogLayer::create(this, first.c_str(), second.c_str(), [this] { queenRelive(); });
     if (dialog) dialog->DoModal();
 }
 
 // The boss battle takes over here once it exists; until then the run waits under the clouds.
-void GameLayer::showBossDialogLayer() { }
+void GameLayer::showBossDialogLayer()
+{
+}

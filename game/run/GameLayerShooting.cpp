@@ -136,8 +136,10 @@ void GameLayer::strikeWithLight(Pet* pet)
             if (auto beam = Bullet::create(property.bulletProperty)) {
                 beam->setAnchorPoint({ 0.5f, 0 });
                 beam->setPosition(from);
-                if (beam->getContentSize().height > 0) beam->setScaleY(distance / beam->getContentSize().height);
-                const float angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
+                if (beam->getContentSize().height > 0)
+                    beam->setScaleY(distance / beam->getContentSize().height);
+                const float angle
+                    = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
                 beam->setRotation(90 - angle);
                 beam->runAction(run::sequence({ sk::FadeOut::create(0.15f), sk::RemoveSelf::create() }));
                 petBulletLayer->addChild(beam);

@@ -44,7 +44,8 @@ TEST_F(AutopilotTest, TurnsDownAPaidRelive)
     GameManager::sharedGameManager()->setCoinCount(100000);
     // A full wall cannot be passed.
     const std::array<int, 5> wall { BARRIER_1, BARRIER_2, BARRIER_3, BARRIER_4, BARRIER_5 };
-    GameLayer* game = fly(row(20, 8, wall) + row(60, 8, { kNothing, kNothing, kNothing, kNothing, kNothing }));
+    GameLayer* game
+        = fly(row(20, 8, wall) + row(60, 8, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(finish(game));
     EXPECT_EQ(game->getRunResult(), RunResult::Failed);
