@@ -174,7 +174,7 @@ protected:
 
     // Shooting (GameLayerShooting.cpp).
     void fireRoleShot(float scale, sk::Vec2 point);
-    // Takes a shot out of its list and off the screen, keeping it for reuse.
+    // Takes a shot out of its list and off the screen (hidden for reuse).
     void retireShot(EntityList<Bullet>& list, size_t index);
     void fireHomingBomb(Pet* pet);
     void fireStraightPetShot(Pet* pet, float scale);

@@ -39,11 +39,10 @@ void GameLayer::addRoleBullet(float)
 
 void GameLayer::fireRoleShot(float scale, sk::Vec2 point)
 {
-    auto shot = shotPool.take(role->getRoleProperty().bulletProperty);
+    auto shot = shotPool.take(role->getRoleProperty().bulletProperty, roleBulletLayer);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(point);
-    roleBulletLayer->addChild(shot);
     roleBullets.add(shot);
 }
 
@@ -90,11 +89,10 @@ void GameLayer::addPetBullet(Pet* pet)
 
 void GameLayer::fireStraightPetShot(Pet* pet, float scale)
 {
-    auto shot = shotPool.take(pet->getPetProperty().bulletProperty);
+    auto shot = shotPool.take(pet->getPetProperty().bulletProperty, petBulletLayer);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(pet->getPositionX(), pet->getPositionY() + kMuzzlePet);
-    petBulletLayer->addChild(shot);
     petBullets.add(shot);
 }
 

@@ -2,28 +2,34 @@
 
 #include <typeinfo>
 
-sk::RefPtr<Bullet> ShotPool::take(const BulletProperty& property)
+sk::RefPtr<Bullet> ShotPool::take(const BulletProperty& property, sk::Node* layer)
 {
     for (size_t i = free_.size(); i-- > 0;) {
-        if (free_[i]->getBulletProperty().bulletType != property.bulletType) continue;
+        Bullet* spent = free_[i];
+        if (spent->getBulletProperty().bulletType != property.bulletType || spent->getParent() != layer)
+            continue;
         sk::RefPtr<Bullet> shot = std::move(free_[i]);
         free_[i] = std::move(free_.back());
         free_.pop_back();
         shot->setBulletProperty(property);
         shot->setMovedDistance(0);
-        shot->setOpacity(255);
+        shot->setVisible(true);
         return shot;
     }
-    return Bullet::create(property);
+    auto shot = Bullet::create(property);
+    if (shot) layer->addChild(shot);
+    return shot;
 }
 
 void ShotPool::give(Bullet* shot)
 {
     if (!shot) return;
-    sk::RefPtr<Bullet> keep(shot);
     const bool reusable = typeid(*shot) == typeid(Bullet)
         && shot->getBulletProperty().bulletType != BULLET_RUSH_WAVE && free_.size() < kCapacity;
-    // Kept shots leave without cleanup: their own actions pause and go on when they are reused.
-    shot->removeFromParentAndCleanup(!reusable);
-    if (reusable) free_.push_back(std::move(keep));
+    if (!reusable) {
+        shot->removeFromParent();
+        return;
+    }
+    shot->setVisible(false);
+    free_.emplace_back(shot);
 }
