@@ -9,8 +9,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
+#include "game/entities/EnemySheet.h"
 #include "game/run/RunActions.h"
-#include "online/DownloadManager.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
@@ -174,10 +174,8 @@ bool GameLayer::initBackground(int level)
 
 bool GameLayer::initSheetLayers()
 {
-    const bool newEnemies = LevelManager::sharedLevelManager()->getAvailableLevel() >= 31
-        && DownloadManager::sharedDownloadManager()->isDownloaded();
     itemLayer = sheetLayer("item_barrier/item_barrier");
-    enemyLayer = sheetLayer(newEnemies ? "enemy_bullet_new/enemy_bullet_new" : "enemy_bullet/enemy_bullet");
+    enemyLayer = sheetLayer(enemySheetStem());
     roleBulletLayer = sheetLayer("role_bullet/role_bullet");
     petBulletLayer = sheetLayer("pet_bullet/pet_bullet");
     explosionLayer = sheetLayer("explosion/explosion");
