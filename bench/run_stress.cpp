@@ -29,6 +29,9 @@ namespace {
 std::atomic<long> allocations { 0 };
 }
 
+// The replaced global allocator counts heap allocations. GCC pairs the inlined
+// malloc/free below with new/delete and warns falsely, hence the pragma.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
