@@ -12,10 +12,10 @@ namespace {
 
 constexpr float kRushLift = 500; // a rush enemy waits this far above the spawn line
 
-// Moves a background tile and loops it above the other once it is off the bottom.
-void scrollTile(sk::Node* tile, const sk::Node* other, float step)
+// Loops a background tile that has left the bottom above the other one. Both tiles
+// move first, so the wrapped tile lands exactly on the other's top edge (no seam).
+void wrapTile(sk::Node* tile, const sk::Node* other)
 {
-    tile->setPositionY(tile->getPositionY() + step);
     if (tile->getPositionY() + tile->getContentSize().height <= 0)
         tile->setPositionY(other->getPositionY() + other->getContentSize().height);
 }
@@ -30,8 +30,10 @@ void GameLayer::updateBackground(float)
     const RoleProperty& property = role->getRoleProperty();
     const int step = run::scrollStep(property.speed, property.isRushing);
     const auto fstep = static_cast<float>(step);
-    scrollTile(lower, upper, fstep);
-    scrollTile(upper, lower, fstep);
+    lower->setPositionY(lower->getPositionY() + fstep);
+    upper->setPositionY(upper->getPositionY() + fstep);
+    wrapTile(lower, upper);
+    wrapTile(upper, lower);
 
     for (size_t i = 0; i < enemyList.size(); ++i) {
         Enemy* enemy = enemyList[i];

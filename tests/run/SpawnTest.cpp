@@ -2,6 +2,8 @@
 
 #include "tests/run/RunFixture.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kNothing = 40;
@@ -52,13 +54,19 @@ TEST_F(RunTest, DistanceGrowsByAFixedStepPerFrameAndTheBackgroundLoops)
     ASSERT_NE(game, nullptr);
     harness.runUntil([&] { return game->getCurrentDistance() >= 10; });
     const float before = game->getCurrentDistance();
-    harness.runFrames(120);
-    EXPECT_FLOAT_EQ(game->getCurrentDistance(), before + 120 * 0.5f);
-    for (int tag : { GameLayer::kBackgroundTag, GameLayer::kBackgroundTag + 1 }) {
-        const float y = game->getChildByTag(tag)->getPositionY();
-        EXPECT_GT(y, -960);
-        EXPECT_LE(y, 960);
+    // 240 frames at 10 points a frame wrap each tile at least once; the tiles must
+    // stay exactly one tile apart, or a seam shows between them.
+    for (int frame = 0; frame < 240; ++frame) {
+        harness.runFrames(1);
+        const float lower = game->getChildByTag(GameLayer::kBackgroundTag)->getPositionY();
+        const float upper = game->getChildByTag(GameLayer::kBackgroundTag + 1)->getPositionY();
+        ASSERT_FLOAT_EQ(std::abs(upper - lower), 960) << "frame " << frame;
+        for (float y : { lower, upper }) {
+            ASSERT_GT(y, -960);
+            ASSERT_LE(y, 960);
+        }
     }
+    EXPECT_FLOAT_EQ(game->getCurrentDistance(), before + 240 * 0.5f);
 }
 
 TEST_F(RunTest, BossRowPlacesEarlierLanesWarnsAndStopsTheRun)
