@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every generated asset (sheets, pictures, backgrounds, fonts, sounds) into
-# assets/ and the contact sheet into docs/. Installs the generator packages when missing,
+# assets/, the level tables into assets/config/ and pack/config/, and the contact sheet
+# into docs/. Installs the generator packages when missing,
 # builds the generator tools in build/content. Running it twice changes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,3 +11,4 @@ cmake -S . -B build/content -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYLARK_CONTEN
 cmake --build build/content -j 2 --target sheetpack imagewrite fontbake
 python3 assets-src/build_content.py --tools build/content/tools --work build/content/work \
   --assets assets --docs docs
+python3 assets-src/levels/generate.py
