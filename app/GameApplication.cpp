@@ -5,6 +5,7 @@
 #include "content/PetManager.h"
 #include "content/RoleManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/fx/ArmatureDataManager.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
@@ -52,7 +53,9 @@ GameApplication::~GameApplication()
     LevelManager::purgeLevelManager();
     UserDefaultEncrypt::purgeSharedUserDefault();
     sk::AudioEngine::end();
+    // The layout reader also forgets its registered widget types.
     sk::LayoutReader::purge();
+    sk::ArmatureDataManager::purge();
     // The HTTP worker posts into the director's queue: it stops before the director goes.
     sk::HttpClient::setSharedQueue(nullptr);
 }

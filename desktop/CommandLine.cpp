@@ -1,10 +1,13 @@
 #include "desktop/CommandLine.h"
 
 #include <charconv>
+#include <functional>
 #include <string_view>
 
 namespace desktop {
 namespace {
+
+constexpr int kLastLevel = 48;
 
 template <class Int> std::optional<Int> parseInteger(std::string_view text)
 {
@@ -25,6 +28,66 @@ std::optional<sk::Size> parseSize(std::string_view text)
     return sk::Size(static_cast<float>(*w), static_cast<float>(*h));
 }
 
+// Stores a value flag's text into `o`; false when the text is not valid for it.
+using ValueSetter = std::function<bool(CommandLine& o, const std::string& value)>;
+
+bool setText(std::string& field, const std::string& value)
+{
+    field = value;
+    return !value.empty();
+}
+
+bool setOptionalText(std::optional<std::string>& field, const std::string& value)
+{
+    field = value;
+    return !value.empty();
+}
+
+const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
+{
+    static const std::vector<std::pair<std::string_view, ValueSetter>> flags = {
+        { "--frames",
+            [](CommandLine& o, const std::string& v) {
+                return (o.frames = parseInteger<uint64_t>(v)).has_value();
+            } },
+        { "--time",
+            [](CommandLine& o, const std::string& v) {
+                o.time = parseInteger<int64_t>(v);
+                return o.time && *o.time >= 0;
+            } },
+        { "--data-dir", [](CommandLine& o, const std::string& v) { return setText(o.dataDir, v); } },
+        { "--size",
+            [](CommandLine& o, const std::string& v) {
+                const auto size = parseSize(v);
+                if (size) o.frameSize = *size;
+                return size.has_value();
+            } },
+        { "--device-id", [](CommandLine& o, const std::string& v) { return setText(o.deviceId, v); } },
+        { "--screenshot", [](CommandLine& o, const std::string& v) { return setText(o.screenshot, v); } },
+        { "--report", [](CommandLine& o, const std::string& v) { return setText(o.report, v); } },
+        { "--analytics-url",
+            [](CommandLine& o, const std::string& v) { return setOptionalText(o.analyticsUrl, v); } },
+        { "--redemption-url",
+            [](CommandLine& o, const std::string& v) { return setOptionalText(o.redemptionUrl, v); } },
+        { "--content-url",
+            [](CommandLine& o, const std::string& v) { return setOptionalText(o.contentUrl, v); } },
+        { "--level",
+            [](CommandLine& o, const std::string& v) {
+                o.level = parseInteger<int>(v);
+                return o.level && *o.level >= 1 && *o.level <= kLastLevel;
+            } },
+    };
+    return flags;
+}
+
+const ValueSetter* valueFlag(std::string_view name)
+{
+    for (const auto& [flag, setter] : valueFlags()) {
+        if (flag == name) return &setter;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args)
@@ -32,43 +95,35 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
     CommandLine options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag == "--headless") {
-            options.headless = true;
+        if (flag == "--headless" || flag == "--autoplay") {
+            (flag == "--headless" ? options.headless : options.autoplay) = true;
             continue;
         }
-        if (flag != "--frames" && flag != "--time" && flag != "--data-dir" && flag != "--size") {
-            return { std::nullopt, "unknown option '" + flag + "'" };
-        }
+        const ValueSetter* setter = valueFlag(flag);
+        if (!setter) return { std::nullopt, "unknown option '" + flag + "'" };
         if (i + 1 >= args.size()) return { std::nullopt, flag + " needs a value" };
         const std::string& value = args[++i];
-        bool valid = true;
-        if (flag == "--frames") {
-            options.frames = parseInteger<uint64_t>(value);
-            valid = options.frames.has_value();
-        } else if (flag == "--time") {
-            options.time = parseInteger<int64_t>(value);
-            valid = options.time.has_value() && *options.time >= 0;
-        } else if (flag == "--data-dir") {
-            options.dataDir = value;
-            valid = !value.empty();
-        } else {
-            const auto size = parseSize(value);
-            valid = size.has_value();
-            if (size) options.frameSize = *size;
-        }
-        if (!valid) return { std::nullopt, "bad value '" + value + "' for " + flag };
+        if (!(*setter)(options, value)) return { std::nullopt, "bad value '" + value + "' for " + flag };
     }
     return { options, "" };
 }
 
 const char* usageText()
 {
-    return "usage: skylark2 [--headless] [--frames N] [--time EPOCH] [--data-dir DIR] [--size WxH]\n"
-           "  --headless       no window and no audio device\n"
-           "  --frames N       run N frames (1/60 s each), then exit\n"
-           "  --time EPOCH     start the game clock at EPOCH seconds; it advances 1/60 s a frame\n"
-           "  --data-dir DIR   writable directory for the save store and downloads\n"
-           "  --size WxH       frame size in pixels (default 640x960)\n";
+    return "usage: skylark2 [options]\n"
+           "  --headless             no window and no audio device\n"
+           "  --frames N             run N frames (1/60 s each), then exit\n"
+           "  --size WxH             frame size in pixels (default 640x960)\n"
+           "  --data-dir DIR         writable directory for the save store and downloads\n"
+           "  --time EPOCH           start the game clock at EPOCH seconds\n"
+           "  --device-id ID         the device identifier the platform side reports\n"
+           "  --level N              start straight into the run of level N (1-48; not active yet)\n"
+           "  --autoplay             the built-in pilot flies the run (not active yet)\n"
+           "  --screenshot FILE      write the last frame as a PNG\n"
+           "  --report FILE          write a JSON run report at exit\n"
+           "  --analytics-url URL    analytics server base URL\n"
+           "  --redemption-url URL   redemption server base URL\n"
+           "  --content-url URL      level-pack server base URL\n";
 }
 
 } // namespace desktop

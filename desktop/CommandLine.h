@@ -1,7 +1,6 @@
 #pragma once
-// The host's command line. Flags: --headless, --frames N, --time EPOCH,
-// --data-dir DIR, --size WxH. Anything else is an error (the host prints the
-// usage and exits with status 2).
+// The host's command line (the flags table in the README). Anything else is an
+// error: the host prints the usage and exits with status 2.
 
 #include "engine/base/Geometry.h"
 
@@ -18,6 +17,14 @@ struct CommandLine {
     std::optional<int64_t> time; // start the game clock here (seconds since the epoch)
     std::string dataDir; // writable directory; empty for the default
     sk::Size frameSize { 640, 960 }; // pixels
+    std::string deviceId; // empty: the platform side's own stable id
+    std::string screenshot; // write the last frame here as a PNG; empty for none
+    std::string report; // write the run report here at exit; empty for none
+    std::optional<std::string> analyticsUrl;
+    std::optional<std::string> redemptionUrl;
+    std::optional<std::string> contentUrl;
+    std::optional<int> level; // 1..48
+    bool autoplay = false;
 };
 
 struct ParseResult {

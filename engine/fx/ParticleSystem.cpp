@@ -50,7 +50,7 @@ bool ParticleSystem::init(const std::string& plistFile)
 
 bool ParticleSystem::init(const ParticleSettings& settings)
 {
-    init();
+    if (!init()) return false;
     initWithSettings(settings);
     return true;
 }

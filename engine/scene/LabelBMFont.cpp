@@ -1,6 +1,7 @@
 #include "engine/scene/LabelBMFont.h"
 
 #include "engine/base/Utf8.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 
@@ -15,6 +16,8 @@ RefPtr<LabelBMFont> LabelBMFont::create(
 LabelBMFont::LabelBMFont()
 {
     setAnchorPoint({ 0.5f, 0.5f });
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
 }
 
 bool LabelBMFont::init(
@@ -53,22 +56,11 @@ bool LabelBMFont::setFntFile(const std::string& fntFile)
     if (!font) return false;
     font_ = font;
     fntFile_ = fntFile;
+    pages_.clear();
+    for (const std::string& page : font->getPages())
+        pages_.emplace_back(page.empty() ? nullptr : TextureCache::shared().addImage(page));
     relayout();
     return true;
-}
-
-void LabelBMFont::setColor(const Color3B& color)
-{
-    Node::setColor(color);
-    for (Sprite* glyph : glyphs_)
-        glyph->setColor(color);
-}
-
-void LabelBMFont::setOpacity(uint8_t opacity)
-{
-    Node::setOpacity(opacity);
-    for (Sprite* glyph : glyphs_)
-        glyph->setOpacity(opacity);
 }
 
 Sprite* LabelBMFont::glyphSprite(size_t index)
@@ -76,8 +68,6 @@ Sprite* LabelBMFont::glyphSprite(size_t index)
     if (index < glyphs_.size()) return glyphs_[index];
     const RefPtr<Sprite> sprite = Sprite::create();
     sprite->setAnchorPoint({ 0, 0 });
-    sprite->setColor(getColor());
-    sprite->setOpacity(getOpacity());
     addChild(sprite);
     glyphs_.push_back(sprite);
     return sprite;
@@ -116,10 +106,11 @@ void LabelBMFont::relayout()
             previous = c;
             if (!g) continue;
             x += kern;
-            const bool onPage = g->page >= 0 && static_cast<size_t>(g->page) < font.getPages().size();
+            const bool onPage
+                = g->page >= 0 && static_cast<size_t>(g->page) < pages_.size() && pages_[g->page];
             if (onPage && g->rect.size.width > 0 && g->rect.size.height > 0) {
                 Sprite* sprite = glyphSprite(used++);
-                sprite->setDisplayFrame(SpriteFrame::create(font.getPages()[g->page], g->rect));
+                sprite->setDisplayFrame(SpriteFrame::createWithTexture(pages_[g->page], g->rect));
                 sprite->setPosition(x + g->xOffset, top - g->yOffset - g->rect.size.height);
                 sprite->setVisible(true);
             }

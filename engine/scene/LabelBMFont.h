@@ -3,7 +3,8 @@
 // character, cut from the font's page texture. The size comes from the font
 // metrics alone, so a label measures the same with or without a renderer:
 // width = the widest line's advance (or the wrap width when one is set),
-// height = lines × line height. Centred on its position by default.
+// height = lines × line height. Centred on its position by default; the
+// label's colour and opacity tint its glyphs.
 
 #include "engine/scene/BMFontConfiguration.h"
 #include "engine/scene/Sprite.h"
@@ -32,14 +33,12 @@ public:
     bool setFntFile(const std::string& fntFile);
     const std::string& getFntFile() const { return fntFile_; }
 
-    void setColor(const Color3B& color) override;
-    void setOpacity(uint8_t opacity) override;
-
 private:
     void relayout();
     Sprite* glyphSprite(size_t index);
 
     RefPtr<BMFontConfiguration> font_;
+    std::vector<RefPtr<Texture2D>> pages_; // by page id; null for a page that cannot be read
     std::string fntFile_;
     std::string text_;
     float width_ = 0;

@@ -1,9 +1,13 @@
 #include "engine/scene/LabelTTF.h"
 
 #include "engine/base/Utf8.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/TtfFont.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace sk {
 
@@ -76,6 +80,7 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment)
 
 void LabelTTF::relayout()
 {
+    textureStale_ = true;
     lines_.clear();
     const TtfFont* font = TtfFont::get(fontName_, fontSize_);
     lineHeight_ = font ? font->lineHeight() : 0;
@@ -105,6 +110,51 @@ void LabelTTF::relayout()
         top -= lineHeight_;
         line.origin = Vec2(alignOffset(hAlignment_, box.width, line.width), top);
     }
+}
+
+void LabelTTF::renderTexture()
+{
+    textureStale_ = false;
+    texture_ = nullptr;
+    const TtfFont* font = TtfFont::get(fontName_, fontSize_);
+    const Size size = getContentSize();
+    const int w = static_cast<int>(std::ceil(size.width));
+    const int h = static_cast<int>(std::ceil(size.height));
+    if (!font || w <= 0 || h <= 0) return;
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!canvas) return;
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    for (const Line& line : lines_) {
+        SDL_Surface* text = font->renderLine(line.text);
+        if (!text) continue;
+        // Lines do not overlap, so copying keeps the glyphs' own alpha.
+        SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);
+        SDL_Rect at { static_cast<int>(std::lround(line.origin.x)),
+            static_cast<int>(std::lround(size.height - line.origin.y - lineHeight_)), text->w, text->h };
+        SDL_BlitSurface(text, nullptr, canvas, &at);
+        SDL_FreeSurface(text);
+    }
+    texture_ = Texture2D::createWithSurface(canvas);
+    SDL_FreeSurface(canvas); // the texture keeps its own reference
+}
+
+void LabelTTF::draw(Renderer& renderer, const AffineTransform& nodeToFrame)
+{
+    const uint8_t opacity = getDisplayedOpacity();
+    if (opacity == 0) return;
+    if (textureStale_) renderTexture();
+    if (!texture_) return;
+    const Color4B color = vertexColor(getDisplayedColor(), opacity);
+    const float w = static_cast<float>(texture_->getPixelsWide());
+    const float h = static_cast<float>(texture_->getPixelsHigh());
+    // The texture's top row is the label's top edge.
+    const float top = getContentSize().height;
+    renderer.drawQuad(texture_,
+        { frameVertex(nodeToFrame, { 0, top - h }, color, { 0, 1 }),
+            frameVertex(nodeToFrame, { w, top - h }, color, { 1, 1 }),
+            frameVertex(nodeToFrame, { w, top }, color, { 1, 0 }),
+            frameVertex(nodeToFrame, { 0, top }, color, { 0, 0 }) },
+        BlendMode::Alpha);
 }
 
 } // namespace sk

@@ -5,8 +5,9 @@
 // Without dimensions the label is as wide as its widest line and as high as
 // its lines. With a dimension width the text wraps to it; a dimension height
 // fixes the height too and the text block sits at the top, centre or bottom.
-// Centred on its position by default.
+// Centred on its position by default. Drawn in its colour and opacity.
 
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TextLayout.h"
 
@@ -51,8 +52,13 @@ public:
     const std::vector<Line>& getLines() const { return lines_; }
     float getLineHeight() const { return lineHeight_; }
 
+    // The text is rendered into a texture on the first draw after a change,
+    // so headless runs without a renderer never rasterise text.
+    void draw(Renderer& renderer, const AffineTransform& nodeToFrame) override;
+
 private:
     void relayout();
+    void renderTexture();
 
     std::string text_;
     std::string fontName_;
@@ -62,6 +68,8 @@ private:
     TextVAlignment vAlignment_ = TextVAlignment::Top;
     std::vector<Line> lines_;
     float lineHeight_ = 0;
+    RefPtr<Texture2D> texture_; // white text; the node colour tints it
+    bool textureStale_ = true;
 };
 
 } // namespace sk

@@ -91,3 +91,14 @@ float TtfFont::width(std::string_view text) const
 }
 
 } // namespace sk
+
+namespace sk {
+
+SDL_Surface* TtfFont::renderLine(std::string_view text) const
+{
+    if (text.empty()) return nullptr;
+    const std::string copy(text);
+    return TTF_RenderUTF8_Blended(font_, copy.c_str(), SDL_Color { 255, 255, 255, 255 });
+}
+
+} // namespace sk

@@ -11,6 +11,7 @@
 #include <string_view>
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace sk {
 
@@ -33,7 +34,9 @@ public:
     float lineHeight() const;
     // Advance width of UTF-8 text on one line.
     float width(std::string_view text) const;
-    _TTF_Font* handle() const { return font_; }
+    // One line of text in white on transparent; the caller frees it. Null for
+    // empty text or when SDL_ttf fails.
+    SDL_Surface* renderLine(std::string_view text) const;
 
 private:
     _TTF_Font* font_;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutAnimationReader.h"
 #include "engine/ui/LayoutJson.h"
 #include "engine/ui/WidgetProperties.h"
@@ -98,7 +99,7 @@ RefPtr<Widget> LayoutReader::build(
             if (!child) continue;
             int zOrder = 0;
             layout_json::readInt(childOptions, "zOrder", zOrder);
-            widget->childContainer()->addChild(child, zOrder);
+            widget->addChild(child, zOrder);
         }
     }
     return widget;
@@ -123,6 +124,11 @@ RefPtr<Widget> LayoutReader::widgetFromJsonFile(const std::string& file)
         log("layout %s has no root widget", file.c_str());
         return nullptr;
     }
+    // Sheets first, so widgets can name their frames.
+    const Json::Value& sheets = layout_json::member(document, "sheets");
+    if (sheets.isArray())
+        for (const Json::Value& sheet : sheets)
+            if (sheet.isString()) SpriteFrameCache::shared().addSpriteFramesWithFile(sheet.asString());
     RefPtr<Widget> widget = build(root, folderOf(file), file);
     if (!widget) return nullptr;
     widget->setAnimations(readLayoutAnimations(layout_json::member(document, "animations")));

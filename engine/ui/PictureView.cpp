@@ -12,6 +12,8 @@ RefPtr<PictureView> PictureView::create()
 PictureView::PictureView()
 {
     setAnchorPoint({ 0, 0 });
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
 }
 
 void PictureView::setFrame(SpriteFrame* frame)
@@ -43,21 +45,7 @@ void PictureView::setContentSize(const Size& size)
     rebuild();
 }
 
-void PictureView::setColor(const Color3B& color)
-{
-    Node::setColor(color);
-    for (Sprite* piece : pieces_)
-        piece->setColor(color);
-}
-
-void PictureView::setOpacity(uint8_t opacity)
-{
-    Node::setOpacity(opacity);
-    for (Sprite* piece : pieces_)
-        piece->setOpacity(opacity);
-}
-
-void PictureView::placePiece(size_t index, const Rect& source, const Rect& target)
+Sprite* PictureView::piece(size_t index)
 {
     if (index >= pieces_.size()) {
         const RefPtr<Sprite> sprite = Sprite::create();
@@ -65,14 +53,17 @@ void PictureView::placePiece(size_t index, const Rect& source, const Rect& targe
         addChild(sprite);
         pieces_.push_back(sprite);
     }
-    Sprite* sprite = pieces_[index];
-    sprite->setDisplayFrame(SpriteFrame::create(frame_->getTextureName(), source));
-    sprite->setColor(getColor());
-    sprite->setOpacity(getOpacity());
-    sprite->setPosition(target.origin);
-    sprite->setScale(source.size.width > 0 ? target.size.width / source.size.width : 0,
-        source.size.height > 0 ? target.size.height / source.size.height : 0);
-    sprite->setVisible(target.size.width > 0 && target.size.height > 0);
+    return pieces_[index];
+}
+
+void PictureView::stretch(Sprite& sprite, SpriteFrame* frame, const Rect& target)
+{
+    sprite.setDisplayFrame(frame);
+    const Size source = frame->getOriginalSize();
+    sprite.setPosition(target.origin);
+    sprite.setScale(source.width > 0 ? target.size.width / source.width : 0,
+        source.height > 0 ? target.size.height / source.height : 0);
+    sprite.setVisible(target.size.width > 0 && target.size.height > 0);
 }
 
 void PictureView::rebuild()
@@ -80,7 +71,7 @@ void PictureView::rebuild()
     size_t used = 0;
     const Size size = getContentSize();
     if (frame_ && !scale9_) {
-        placePiece(used++, frame_->getRect(), Rect(0, 0, size.width, size.height));
+        stretch(*piece(used++), frame_, Rect(0, 0, size.width, size.height));
     } else if (frame_) {
         const Rect& r = frame_->getRect();
         Rect middle = capInsets_;
@@ -102,7 +93,7 @@ void PictureView::rebuild()
                     srcY[row + 1] - srcY[row]);
                 const Rect target(
                     dstX[col], dstY[row + 1], dstX[col + 1] - dstX[col], dstY[row] - dstY[row + 1]);
-                placePiece(used++, source, target);
+                stretch(*piece(used++), SpriteFrame::createWithTexture(frame_->getTexture(), source), target);
             }
         }
     }

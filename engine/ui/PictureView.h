@@ -3,6 +3,8 @@
 // as one sprite, or, with scale-9 on, as nine sprites whose corners keep their
 // size while the edges and the middle stretch. Cap insets give the stretchable
 // middle in picture pixels (origin top left); empty insets take the middle third.
+// Nine-slicing cuts the frame's texture rectangle, so it expects untrimmed,
+// unrotated pictures (image files always are). Colour and opacity tint the pieces.
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Picture.h"
@@ -26,12 +28,11 @@ public:
     void setCapInsets(const Rect& insets);
 
     void setContentSize(const Size& size) override;
-    void setColor(const Color3B& color) override;
-    void setOpacity(uint8_t opacity) override;
 
 private:
     void rebuild();
-    void placePiece(size_t index, const Rect& source, const Rect& target);
+    Sprite* piece(size_t index);
+    static void stretch(Sprite& sprite, SpriteFrame* frame, const Rect& target);
 
     RefPtr<SpriteFrame> frame_;
     bool scale9_ = false;

@@ -53,7 +53,7 @@ void ProgressBar::refresh()
     const Size size = getContentSize();
     const bool fromRight = direction_ == ProgressBarDirection::Right;
     const float cut = full.size.width * (1 - share);
-    bar_->setDisplayFrame(SpriteFrame::create(frame_->getTextureName(),
+    bar_->setDisplayFrame(SpriteFrame::createWithTexture(frame_->getTexture(),
         Rect(full.getMinX() + (fromRight ? cut : 0), full.getMinY(), full.size.width * share,
             full.size.height)));
     bar_->setPosition(fromRight ? size.width * (1 - share) : 0, 0);

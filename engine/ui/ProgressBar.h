@@ -1,6 +1,8 @@
 #pragma once
 // A bar picture shown up to a percentage of its width, filling from the left
-// edge (direction Left) or from the right edge (Right). Sized like Image.
+// edge (direction Left) or from the right edge (Right). Sized like Image. The
+// cut is made in the frame's texture rectangle, so the picture should be
+// untrimmed and unrotated (image files always are).
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Picture.h"

@@ -20,7 +20,7 @@ bool ScrollView::init()
 {
     const RefPtr<Panel> inner = Panel::create();
     inner_ = inner;
-    Node::addChild(inner);
+    Node::addChild(inner, 0);
     setTouchEnabled(true);
     return true;
 }

@@ -30,12 +30,10 @@ public:
     // Moves the container by `dy` (clamped) and stops any running scroll.
     void dragBy(float dy);
 
-    void addChild(Node* child) { inner_->addChild(child); }
-    void addChild(Node* child, int zOrder) { inner_->addChild(child, zOrder); }
-    void addChild(Node* child, int zOrder, int tag) { inner_->addChild(child, zOrder, tag); }
+    using Widget::addChild;
+    void addChild(Node* child, int zOrder) override { inner_->addChild(child, zOrder); }
 
     bool clipsChildren() const override { return true; }
-    Node* childContainer() override { return inner_; }
     void setContentSize(const Size& size) override;
     void touchBegan(Touch* touch) override;
     void touchMoved(Touch* touch) override;

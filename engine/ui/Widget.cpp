@@ -50,7 +50,10 @@ Widget* seekWidgetByName(Node* root, const std::string& name)
 
 bool Widget::hitTest(Vec2 worldPoint) const
 {
-    const Vec2 local = convertToNodeSpace(worldPoint);
+    // A widget scaled to nothing covers no point (its inverse transform would not exist).
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+    const Vec2 local = toWorld.inverted().apply(worldPoint);
     const Size& size = getContentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(local);
 }

@@ -57,8 +57,6 @@ public:
     virtual bool hitTest(Vec2 worldPoint) const;
     // Widgets whose children are only touchable inside their own rectangle.
     virtual bool clipsChildren() const { return false; }
-    // Where child widgets of a layout go (a scroll view's inner container).
-    virtual Node* childContainer() { return this; }
 
     // Touch phases, delivered by the touch group.
     virtual void touchBegan(Touch* touch);

@@ -12,7 +12,9 @@ using desktop::parseCommandLine;
 TEST(CommandLine, ParsesEveryFlag)
 {
     const auto parsed = parseCommandLine({ "--headless", "--frames", "600", "--time", "1700000000",
-        "--data-dir", "/tmp/x", "--size", "1080x2340" });
+        "--data-dir", "/tmp/x", "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png",
+        "--report", "run.json", "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url",
+        "http://127.0.0.1:8080/r", "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay" });
     ASSERT_TRUE(parsed.options) << parsed.error;
     const desktop::CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -20,6 +22,14 @@ TEST(CommandLine, ParsesEveryFlag)
     EXPECT_EQ(o.time, 1700000000);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.frameSize, (sk::Size { 1080, 2340 }));
+    EXPECT_EQ(o.deviceId, "dev-7");
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.report, "run.json");
+    EXPECT_EQ(o.analyticsUrl, "http://127.0.0.1:8080/a");
+    EXPECT_EQ(o.redemptionUrl, "http://127.0.0.1:8080/r");
+    EXPECT_EQ(o.contentUrl, "file:///srv/pack/");
+    EXPECT_EQ(o.level, 48);
+    EXPECT_TRUE(o.autoplay);
 }
 
 TEST(CommandLine, DefaultsWithoutFlags)
@@ -30,6 +40,11 @@ TEST(CommandLine, DefaultsWithoutFlags)
     EXPECT_FALSE(parsed.options->frames);
     EXPECT_FALSE(parsed.options->time);
     EXPECT_EQ(parsed.options->frameSize, (sk::Size { 640, 960 }));
+    EXPECT_FALSE(parsed.options->level);
+    EXPECT_FALSE(parsed.options->autoplay);
+    EXPECT_FALSE(parsed.options->analyticsUrl);
+    EXPECT_TRUE(parsed.options->screenshot.empty());
+    EXPECT_TRUE(parsed.options->report.empty());
 }
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
@@ -47,6 +62,15 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
         { "--size", "640x" },
         { "--data-dir", "" },
         { "--headless", "--frames", "10", "--level" },
+        { "--level", "0" },
+        { "--level", "49" },
+        { "--level", "five" },
+        { "--device-id", "" },
+        { "--screenshot", "" },
+        { "--report", "" },
+        { "--analytics-url", "" },
+        { "--content-url" },
+        { "--autoplay", "yes" },
     };
     for (const auto& args : bad) {
         const auto parsed = parseCommandLine(args);

@@ -1,6 +1,7 @@
 #include "tests/ui/UiFixture.h"
 
 #include "engine/base/Utf8.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/LabelTTF.h"
 
@@ -22,7 +23,11 @@ kerning first=65 second=66 amount=-1
 
 class BitmapFontTest : public UiTest {
 protected:
-    BitmapFontTest() { write("fonts-fixture/tiny.fnt", kTinyFont); }
+    BitmapFontTest()
+    {
+        write("fonts-fixture/tiny.fnt", kTinyFont);
+        copyAsset("ui/red.png", "fonts-fixture/tiny.png"); // any real picture serves as the page
+    }
 };
 
 TEST_F(BitmapFontTest, MeasuresFromTheFontMetrics)
@@ -61,7 +66,7 @@ TEST_F(BitmapFontTest, PlacesGlyphsFromThePageWithAlignment)
     // Line 12 wide centred in 20: pen starts at 4; glyph tops sit yoffset below the line top.
     EXPECT_EQ(glyphs[0]->getPosition(), sk::Vec2(5, 0));
     EXPECT_EQ(glyphs[1]->getPosition(), sk::Vec2(10, 0));
-    EXPECT_EQ(glyphs[0]->getDisplayFrame()->getTextureName(), "fonts-fixture/tiny.png");
+    EXPECT_EQ(glyphs[0]->getTexture(), sk::TextureCache::shared().addImage("fonts-fixture/tiny.png"));
     EXPECT_EQ(glyphs[1]->getDisplayFrame()->getRect(), sk::Rect(8, 0, 5, 8));
 
     // Shorter text hides the glyphs it no longer needs.

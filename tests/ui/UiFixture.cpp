@@ -1,23 +1,44 @@
 #include "tests/ui/UiFixture.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/BMFontConfiguration.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string assetsDir()
+{
+    const char* source = std::getenv("SKYLARK_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/assets/";
+}
+
+} // namespace
 
 UiTest::UiTest()
 {
-    const char* source = std::getenv("SKYLARK_SOURCE_DIR");
-    sk::FileUtils::shared().setResourceRoots(
-        { files_.path(), std::string(source ? source : ".") + "/assets" });
+    sk::FileUtils::shared().setResourceRoots({ files_.path(), assetsDir() });
+}
+
+void UiTest::copyAsset(const std::string& asset, const std::string& name) const
+{
+    std::ifstream in(assetsDir() + asset, std::ios::binary);
+    ASSERT_TRUE(in) << asset;
+    write(name, std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 UiTest::~UiTest()
 {
     sk::LayoutReader::purge();
     sk::BMFontConfiguration::purgeCache();
+    sk::SpriteFrameCache::purge();
+    sk::TextureCache::purge();
     sk::FileUtils::purge();
 }
 

@@ -16,6 +16,8 @@ protected:
 
     // Writes a fixture file below the temporary resource folder.
     void write(const std::string& name, const std::string& content) const { files_.writeFile(name, content); }
+    // Copies a shipped asset (a real picture) to a fixture name.
+    void copyAsset(const std::string& asset, const std::string& name) const;
     // Log lines containing `text`.
     size_t logCount(const std::string& text) const;
 

@@ -1,0 +1,48 @@
+#include "desktop/HostRun.h"
+
+#include "app/RendererEntry.h"
+#include "desktop/RunReport.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/render/Renderer.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace desktop {
+namespace {
+
+constexpr std::chrono::seconds kNetworkGrace { 3 };
+
+void awaitNetwork()
+{
+    sk::HttpClient* client = sk::HttpClient::shared();
+    if (!client) return;
+    client->waitIdle(kNetworkGrace);
+    sk::Director::shared().getGameThreadQueue().drain();
+}
+
+} // namespace
+
+int finishRun(const CommandLine& options, sk::Renderer* renderer)
+{
+    int status = 0;
+    awaitNetwork();
+    if (!options.screenshot.empty()) {
+        if (!renderer || !renderer->saveScreenshot(options.screenshot)) {
+            std::fprintf(stderr, "skylark2: cannot write the screenshot %s\n", options.screenshot.c_str());
+            status = 1;
+        }
+    }
+    if (!options.report.empty()) {
+        RunReport report;
+        report.frames = sk::Director::shared().getTotalFrames();
+        if (!writeRunReport(options.report, report)) status = 1;
+    }
+    destroyApplication();
+    sk::Director::shared().setRenderer(nullptr);
+    sk::Director::purge();
+    return status;
+}
+
+} // namespace desktop

@@ -1,0 +1,24 @@
+#pragma once
+// The two ways the host runs the game (headless, in a window) and the ending they share.
+
+#include "desktop/CommandLine.h"
+#include "engine/base/Clock.h"
+
+namespace sk {
+class Renderer;
+}
+
+namespace desktop {
+
+// Frames of exactly 1/60 s, drawn offscreen only when a screenshot is asked for.
+int runHeadless(const CommandLine& options, sk::FakeClock* clock);
+// A window, real audio (or silence when no device opens) and real-time frames.
+int runWindow(const CommandLine& options, sk::FakeClock* clock);
+
+// The end of every run: in-flight network work is awaited (a few seconds at
+// most) and its completions delivered, the screenshot (from `renderer`, which may
+// be null) and the report are written, then the application's exit step runs.
+// Returns the process status.
+int finishRun(const CommandLine& options, sk::Renderer* renderer);
+
+} // namespace desktop

@@ -1,0 +1,26 @@
+#pragma once
+// The run report the host writes at exit (--report FILE): one JSON object with
+// level, result ("passed", "failed" or "running"), stars, score, coins, distance,
+// kills and frames.
+
+#include <cstdint>
+#include <string>
+
+namespace desktop {
+
+struct RunReport {
+    int level = 0;
+    std::string result = "running";
+    int stars = 0;
+    int score = 0;
+    int coins = 0;
+    int distance = 0;
+    int kills = 0;
+    uint64_t frames = 0;
+};
+
+std::string runReportJson(const RunReport& report);
+// False (and one line on stderr) when the file cannot be written.
+bool writeRunReport(const std::string& path, const RunReport& report);
+
+} // namespace desktop

@@ -1,0 +1,122 @@
+#include "app/RendererEntry.h"
+#include "desktop/HostRun.h"
+#include "desktop/HostSetup.h"
+#include "desktop/WindowInput.h"
+#include "engine/audio/SdlMixerAudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/HeadlessLoop.h"
+#include "engine/render/WindowRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace desktop {
+namespace {
+
+// A slow frame is followed by at most this many catch-up steps, so it never spirals.
+constexpr int kMaxStepsPerFrame = 4;
+// Share of the display's usable area a tall frame may take.
+constexpr float kDisplayShare = 0.9f;
+
+// A window of the frame's shape, scaled down to fit the display.
+SDL_Window* openWindow(sk::Size frame)
+{
+    float scale = 1;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        scale = std::min({ 1.0f, kDisplayShare * float(usable.w) / frame.width,
+            kDisplayShare * float(usable.h) / frame.height });
+    }
+    const int width = std::max(1, static_cast<int>(frame.width * scale));
+    const int height = std::max(1, static_cast<int>(frame.height * scale));
+    return SDL_CreateWindow("Skylark 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+}
+
+// Steps of exactly one frame interval, as many as real time asks for (capped);
+// only the last step of a batch draws, and drawing waits for the display's vsync.
+class RealTimeLoop {
+public:
+    RealTimeLoop(sk::Director& director, sk::FakeClock* clock, sk::Renderer& renderer)
+        : director_(director)
+        , steps_(director, clock)
+        , renderer_(renderer)
+        , interval_(director.getAnimationInterval())
+        , last_(SDL_GetPerformanceCounter())
+    {
+    }
+
+    // Runs what is due; false once `frameLimit` frames have run.
+    bool advance(const std::optional<uint64_t>& frameLimit)
+    {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        pending_ += double(now - last_) / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        const int due = std::min(kMaxStepsPerFrame, static_cast<int>(pending_ / interval_));
+        pending_ = due == kMaxStepsPerFrame ? 0 : pending_ - due * interval_;
+        for (int i = 0; i < due; ++i) {
+            if (frameLimit && steps_.framesRun() >= *frameLimit) return false;
+            director_.setRenderer(i + 1 == due ? &renderer_ : nullptr);
+            steps_.runFrame();
+        }
+        if (due == 0) SDL_Delay(1);
+        return !frameLimit || steps_.framesRun() < *frameLimit;
+    }
+
+private:
+    sk::Director& director_;
+    sk::HeadlessLoop steps_;
+    sk::Renderer& renderer_;
+    double interval_;
+    uint64_t last_;
+    double pending_ = 0;
+};
+
+int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
+{
+    auto renderer = std::make_unique<sk::WindowRenderer>(window, options.frameSize);
+    if (!renderer->isReady()) {
+        std::fprintf(stderr, "skylark2: cannot draw into the window: %s\n", SDL_GetError());
+        return 1;
+    }
+    sk::AudioEngine::install(sk::SdlMixerAudioEngine::open());
+    sk::Director& director = sk::Director::shared();
+    director.setRenderer(renderer.get());
+    rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
+        launchOptions(options));
+
+    WindowInput input(window, [&renderer](sk::Vec2 point) { return renderer->windowToFrame(point); });
+    RealTimeLoop loop(director, clock, *renderer);
+    bool open = true;
+    while (open && !director.isEnded()) {
+        for (SDL_Event event; open && SDL_PollEvent(&event);)
+            open = input.handle(event);
+        if (open) open = loop.advance(options.frames);
+    }
+    return finishRun(options, renderer.get());
+}
+
+} // namespace
+
+int runWindow(const CommandLine& options, sk::FakeClock* clock)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "skylark2: no display (%s); try --headless\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = openWindow(options.frameSize);
+    int status = 1;
+    if (window) {
+        status = play(options, clock, window);
+        SDL_DestroyWindow(window);
+    } else {
+        std::fprintf(stderr, "skylark2: cannot open a window: %s\n", SDL_GetError());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return status;
+}
+
+} // namespace desktop

@@ -1,0 +1,41 @@
+#include "desktop/RunReport.h"
+
+#include <gtest/gtest.h>
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(RunReport, HoldsEveryFieldUnderItsName)
+{
+    desktop::RunReport report;
+    report.level = 12;
+    report.result = "passed";
+    report.stars = 3;
+    report.score = 45210;
+    report.coins = 318;
+    report.distance = 2460;
+    report.kills = 97;
+    report.frames = 7201;
+    Json::Value root;
+    std::istringstream in(desktop::runReportJson(report));
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr));
+    EXPECT_EQ(root.size(), 8u);
+    EXPECT_EQ(root["level"].asInt(), 12);
+    EXPECT_EQ(root["result"].asString(), "passed");
+    EXPECT_EQ(root["stars"].asInt(), 3);
+    EXPECT_EQ(root["score"].asInt(), 45210);
+    EXPECT_EQ(root["coins"].asInt(), 318);
+    EXPECT_EQ(root["distance"].asInt(), 2460);
+    EXPECT_EQ(root["kills"].asInt(), 97);
+    EXPECT_EQ(root["frames"].asUInt64(), 7201u);
+}
+
+TEST(RunReport, UnwritablePathFails)
+{
+    EXPECT_FALSE(desktop::writeRunReport("/nonexistent-dir/run.json", {}));
+}
+
+} // namespace
