@@ -1,6 +1,7 @@
 #include "game/entities/EnemySheet.h"
 
 #include "content/LevelManager.h"
+#include "engine/platform/FileUtils.h"
 #include "online/DownloadManager.h"
 
 namespace {
@@ -11,7 +12,10 @@ constexpr int kSecondMapFirstLevel = 31;
 
 std::string enemySheetStem()
 {
+    const std::string newStem = "enemy_bullet_new/enemy_bullet_new";
+    // A pack without the redrawn sheet keeps the installed one rather than leaving the level without enemies.
     const bool newArt = LevelManager::sharedLevelManager()->getAvailableLevel() >= kSecondMapFirstLevel
-        && DownloadManager::sharedDownloadManager()->isDownloaded();
-    return newArt ? "enemy_bullet_new/enemy_bullet_new" : "enemy_bullet/enemy_bullet";
+        && DownloadManager::sharedDownloadManager()->isDownloaded()
+        && sk::FileUtils::shared().isFileExist(newStem + ".plist");
+    return newArt ? newStem : "enemy_bullet/enemy_bullet";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sheet of enemies and boss shots: the level pack's redrawn one once the
-// pack is installed and the second map is open, otherwise the installed one.
+// pack is installed (and holds it) and the second map is open, otherwise the
+// installed one.
 
 #include <string>
 
