@@ -301,7 +301,7 @@ void GameLayer::leaveToMaps()
 
 // --- Boss hand-over ---
 
-void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, int deaths)
+void GameLayer::setRunCounters(int coins, int score, int kills, int deaths)
 {
     currentCoinCount = coins;
     currentScore = score;
@@ -309,6 +309,11 @@ void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, in
     deathCount = deaths;
     setCurrentCoinCount(currentCoinCount);
     setCurrentScore(currentScore);
+}
+
+void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, int deaths)
+{
+    setRunCounters(coins, score, kills, deaths);
     showCloudOutAnimation();
     if (role) role->setActive(true);
     runAction(run::sequence({ run::delay(1.5f), run::call([this] { showReadyGoAnimation(); }), run::delay(1.0f),
