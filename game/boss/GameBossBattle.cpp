@@ -113,12 +113,11 @@ void GameBossDialogLayer::fireVolley(BossVolley volley)
     const sk::Vec2 from = boss->getPosition();
     const sk::Vec2 target = role->getPosition();
     for (const VolleyShot& spec : volleyShots(volley)) {
-        auto shot = Bullet::create(boss->getEnemyProperty().bulletProperty);
+        auto shot = shotPool.take(boss->getEnemyProperty().bulletProperty, enemyLayer);
         if (!shot) return;
         const sk::Vec2 start = from + spec.offset;
         shot->setPosition(start);
         shot->runAction(sk::MoveTo::create(kVolleyFlightSeconds, volleyTarget(spec, start, target)));
-        enemyLayer->addChild(shot);
         enemyBullets.add(shot);
     }
 }
@@ -175,8 +174,7 @@ void GameBossDialogLayer::updateEnemyBullet(float)
         Bullet* shot = enemyBullets[i];
         const sk::Vec2 at = shot->getPosition();
         if (at.y > kShotTop || at.y < kShotBottom || at.x < kShotLeft || at.x > kShotRight) {
-            shot->stopAllActions();
-            enemyBullets.remove(i);
+            retireEnemyShot(i);
         }
     }
     enemyBullets.sweep();
@@ -232,7 +230,7 @@ bool GameBossDialogLayer::collideEnemyShotsWithRole()
 {
     for (size_t i = 0; i < enemyBullets.size(); ++i) {
         if (!touches(enemyBullets[i], role)) continue;
-        enemyBullets.remove(i);
+        retireEnemyShot(i);
         if (!role->isInvincible()) {
             enemyBullets.sweep();
             roleHit();
@@ -250,7 +248,7 @@ void GameBossDialogLayer::killAllEnemies()
         if (Enemy* enemy = enemyList[i]; enemy && enemy->getPositionY() <= run::kScreenTop)
             enemy->hurt(damage);
     for (size_t i = 0; i < enemyBullets.size(); ++i)
-        enemyBullets.remove(i);
+        retireEnemyShot(i);
     enemyBullets.sweep();
     if (boss && !boss->isActive() && !bossDead) bossDown(hitParticle());
 }
@@ -302,12 +300,18 @@ void GameBossDialogLayer::bossDown(const char* particle)
         run::delay(1.5f), run::call([this] { transition2GameLayer(); }) }));
 }
 
+void GameBossDialogLayer::retireEnemyShot(size_t index)
+{
+    if (Bullet* shot = enemyBullets[index]) shot->stopAllActions();
+    retireShot(enemyBullets, index);
+}
+
 void GameBossDialogLayer::removeAllEnemiesAndShots()
 {
     for (size_t i = 0; i < enemyList.size(); ++i)
         enemyList.remove(i);
     for (size_t i = 0; i < enemyBullets.size(); ++i)
-        enemyBullets.remove(i);
+        retireEnemyShot(i);
 }
 
 void GameBossDialogLayer::setRandomItems(sk::Vec2 point)

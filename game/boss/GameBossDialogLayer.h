@@ -117,6 +117,8 @@ protected:
     void checkFallenBoss();
     // The boss-death sequence; `particle` (may be null) bursts at four points of the boss.
     void bossDown(const char* particle);
+    // Stops an enemy shot and takes it off the screen for reuse.
+    void retireEnemyShot(size_t index);
     void removeAllEnemiesAndShots();
     // The battle's counters into the run, before the run saves or leaves.
     void handCountersToRun();

@@ -31,8 +31,8 @@ constexpr std::array<ItemIndicator, 4> kIndicators { {
 } };
 
 constexpr std::array<const char*, 15> kEffects { "music/ready_go.mp3", "music/alarm.mp3", "music/yun.mp3",
-    "music/small_coin.mp3", "music/big_coin.mp3", "music/diamond.mp3", "music/get_item.mp3",
-    "music/bomb.mp3", "music/ice.mp3", "music/light.mp3", "music/enemy_dead.mp3", "music/rush_enemy.mp3",
+    "music/small_coin.mp3", "music/big_coin.mp3", "music/diamond.mp3", "music/get_item.mp3", "music/bomb.mp3",
+    "music/ice.mp3", "music/light.mp3", "music/enemy_dead.mp3", "music/rush_enemy.mp3",
     "music/pass_level.mp3", "music/role_rush.mp3", "music/boomExplosion.mp3" };
 
 } // namespace
@@ -95,20 +95,20 @@ bool GameLayer::init()
     }
 
     sk::AudioEngine& audio = sk::AudioEngine::shared();
-    for (const char* effect : kEffects) audio.preloadEffect(effect);
+    for (const char* effect : kEffects)
+        audio.preloadEffect(effect);
     audio.preloadBackgroundMusic("music/bg_game.mp3");
 
-    runAction(run::sequence({ run::call([this] { showReadyGoAnimation(); }), run::delay(1.0f),
-        run::call([this] {
-            showLevelStartTipContent();
-            showOpenAnimation();
-        }),
-        run::delay(0.8f),
-        run::call([this] {
-            showRolePetsCutscenes();
-            resumeGame();
-            playGameLayerBackgroudMusic();
-        }) }));
+    runAction(
+        run::sequence({ run::call([this] { showReadyGoAnimation(); }), run::delay(1.0f), run::call([this] {
+                           showLevelStartTipContent();
+                           showOpenAnimation();
+                       }),
+            run::delay(0.8f), run::call([this] {
+                showRolePetsCutscenes();
+                resumeGame();
+                playGameLayerBackgroudMusic();
+            }) }));
 
     kvAnalysis::sharedkvAnalysis()->setLevelStartTime(kvAnalysis::getTime_stamp());
     timer = levelTimer::create();

@@ -104,7 +104,7 @@ void GameLayer::collideBarriersWithRoleShots()
                 items.remove(b);
                 break;
             }
-            roleBullets.remove(s);
+            retireShot(roleBullets, s);
         }
     }
     items.sweep();
@@ -121,7 +121,7 @@ void GameLayer::collideBarriersWithPetShots()
             if (!shot || !touches(shot, barrier)) continue;
             const int type = shot->getBulletProperty().bulletType;
             if (type == BULLET_BOMB || type == BULLET_BOMB_MAX) explodeBomb(shot);
-            petBullets.remove(s);
+            retireShot(petBullets, s);
         }
     }
     petBullets.sweep();

@@ -43,14 +43,16 @@ void GameLayer::showTipContent(const char* text)
     panel->setScale9Enabled(true);
     panel->setContentSize({ 640, 250 });
     panel->setPosition(960, 480);
-    panel->runAction(run::sequence({ sk::MoveTo::create(0.5f, { 320, 480 }), run::delay(2.5f), sk::RemoveSelf::create() }));
+    panel->runAction(run::sequence(
+        { sk::MoveTo::create(0.5f, { 320, 480 }), run::delay(2.5f), sk::RemoveSelf::create() }));
     uiLayer()->addChild(panel);
 
     if (auto label = sk::LabelBMFont::create(text, kTipFont)) {
         label->setPosition(-320, 480);
         fitTipWidth(label);
-        label->runAction(run::sequence({ run::eased(sk::MoveTo::create(0.8f, { 320, 480 }), sk::Easing::BounceOut),
-            run::delay(2.0f), sk::RemoveSelf::create() }));
+        label->runAction(
+            run::sequence({ run::eased(sk::MoveTo::create(0.8f, { 320, 480 }), sk::Easing::BounceOut),
+                run::delay(2.0f), sk::RemoveSelf::create() }));
         uiLayer()->addChild(label);
     }
 }
@@ -71,9 +73,9 @@ void GameLayer::showLevelStartTipContent()
     if (!label) return;
     label->setPosition(320, 100);
     fitTipWidth(label);
-    label->runAction(run::sequence({ sk::Spawn::create({ sk::FadeOut::create(4.5f),
-                                         sk::MoveTo::create(4.0f, { 320, 800 }) }),
-        sk::RemoveSelf::create() }));
+    label->runAction(run::sequence(
+        { sk::Spawn::create({ sk::FadeOut::create(4.5f), sk::MoveTo::create(4.0f, { 320, 800 }) }),
+            sk::RemoveSelf::create() }));
     uiLayer()->addChild(label);
 }
 

@@ -2,13 +2,12 @@
 
 #include "game/run/PlayField.h"
 
-#include "content/LevelManager.h"
 #include "content/PetManager.h"
 #include "content/RoleManager.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
+#include "game/entities/EnemySheet.h"
 #include "game/run/RunRules.h"
-#include "online/DownloadManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,10 +46,8 @@ template <class T> T* findWidget(sk::Widget* root, const char* name)
 
 bool PlayField::initSheetLayers(sk::Node* host)
 {
-    const bool newEnemies = LevelManager::sharedLevelManager()->getAvailableLevel() >= 31
-        && DownloadManager::sharedDownloadManager()->isDownloaded();
     itemLayer = sheetLayer("item_barrier/item_barrier");
-    enemyLayer = sheetLayer(newEnemies ? "enemy_bullet_new/enemy_bullet_new" : "enemy_bullet/enemy_bullet");
+    enemyLayer = sheetLayer(enemySheetStem());
     roleBulletLayer = sheetLayer("role_bullet/role_bullet");
     petBulletLayer = sheetLayer("pet_bullet/pet_bullet");
     explosionLayer = sheetLayer("explosion/explosion");

@@ -12,6 +12,7 @@
 #include "game/entities/Pet.h"
 #include "game/entities/Role.h"
 #include "game/run/EntityList.h"
+#include "game/run/ShotPool.h"
 
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/ui/BitmapLabel.h"
@@ -95,6 +96,8 @@ protected:
 
     // Shooting (PlayFieldShooting.cpp).
     void fireRoleShot(float scale, sk::Vec2 point);
+    // Takes a shot out of its list and off the screen (hidden for reuse).
+    void retireShot(EntityList<Bullet>& list, size_t index);
     void fireHomingBomb(Pet* pet);
     void fireStraightPetShot(Pet* pet, float scale);
     void strikeWithLight(Pet* pet);
@@ -150,6 +153,7 @@ protected:
     EntityList<Enemy> enemyList;
     EntityList<BarrierItem> items;
     EntityList<Bullet> petBullets;
+    ShotPool shotPool;
 
     sk::RefPtr<Role> role;
     sk::RefPtr<Pet> leftPet;

@@ -77,7 +77,7 @@ void PlayField::collideEnemiesWithRoleShots()
                 break;
             }
             enemy->hurt(shot->getBulletProperty().damage);
-            roleBullets.remove(s);
+            retireShot(roleBullets, s);
         }
         if (!swept && !enemy->isActive()) enemyDown(e, hitParticle(), "music/enemy_dead.mp3");
     }
@@ -118,7 +118,7 @@ void PlayField::collideEnemiesWithPetShots()
                 playParticle("particle/bomb.plist", shot->getPosition());
                 playParticle("particle/bombRing.plist", shot->getPosition());
             }
-            petBullets.remove(s);
+            retireShot(petBullets, s);
         }
         if (enemy->isActive() || lastType < 0) continue;
         if (lastType == BULLET_ICE || lastType == BULLET_ICE_MAX)

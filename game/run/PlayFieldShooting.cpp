@@ -40,12 +40,16 @@ void PlayField::addRoleBullet(float)
 
 void PlayField::fireRoleShot(float scale, sk::Vec2 point)
 {
-    auto shot = Bullet::create(role->getRoleProperty().bulletProperty);
+    auto shot = shotPool.take(role->getRoleProperty().bulletProperty, roleBulletLayer);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(point);
-    roleBulletLayer->addChild(shot);
     roleBullets.add(shot);
+}
+
+void PlayField::retireShot(EntityList<Bullet>& list, size_t index)
+{
+    shotPool.give(list.take(index));
 }
 
 void PlayField::updateRoleBullet(float)
@@ -56,7 +60,7 @@ void PlayField::updateRoleBullet(float)
         if (shot->getPositionY() < run::kScreenTop) shot->moveStraight(floorY);
     }
     for (size_t i = 0; i < roleBullets.size(); ++i)
-        if (roleBullets[i]->getPositionY() >= run::kScreenTop) roleBullets.remove(i);
+        if (roleBullets[i]->getPositionY() >= run::kScreenTop) retireShot(roleBullets, i);
     roleBullets.sweep();
 }
 
@@ -86,11 +90,10 @@ void PlayField::addPetBullet(Pet* pet)
 
 void PlayField::fireStraightPetShot(Pet* pet, float scale)
 {
-    auto shot = Bullet::create(pet->getPetProperty().bulletProperty);
+    auto shot = shotPool.take(pet->getPetProperty().bulletProperty, petBulletLayer);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(pet->getPositionX(), pet->getPositionY() + kMuzzlePet);
-    petBulletLayer->addChild(shot);
     petBullets.add(shot);
 }
 
@@ -178,12 +181,12 @@ void PlayField::updatePetBullet(float)
         if (isBombShot(shot->getBulletProperty().bulletType)) {
             if (shot->hasReachedRange()) {
                 explodeBomb(shot);
-                petBullets.remove(i);
+                retireShot(petBullets, i);
             } else if (y >= run::kScreenTop || y <= 0) {
-                petBullets.remove(i);
+                retireShot(petBullets, i);
             }
         } else if (y >= run::kScreenTop) {
-            petBullets.remove(i);
+            retireShot(petBullets, i);
         }
     }
     petBullets.sweep();

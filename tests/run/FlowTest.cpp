@@ -70,7 +70,7 @@ TEST_F(FlowTest, PauseStopsTheStepsWhileShotsInFlightKeepMoving)
     EXPECT_GT(shot->getPositionY(), shotY);
     EXPECT_LE(game->getRoleBullets().size(), shots); // none fired
 
-    game->resume_callback();
+    ASSERT_TRUE(tapWidget("Button_resume"));
     harness.runSeconds(0.9f);
     EXPECT_EQ(game->getCurrentDistance(), distance);
     harness.runSeconds(0.2f);
@@ -82,36 +82,57 @@ TEST_F(FlowTest, QueenRelivesFreeOnceThenRelivesCostMoreEachTime)
 {
     GameLayer* game = start(5, ROLE_QUEEN, row(900, 5, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     ASSERT_NE(game, nullptr);
+    profile()->setCoinCount(0);
     hitRole();
     ASSERT_FALSE(game->getRole()->isActive());
-    harness.runSeconds(0.5f);
-    if (!game->getRole()->isActive()) game->queenRelive();
+    harness.runSeconds(0.6f);
+    ASSERT_TRUE(tapWidget("Button_ok")); // the queen's free relive
     harness.runSeconds(1.1f);
     EXPECT_TRUE(game->getRole()->isActive());
     EXPECT_TRUE(game->getRole()->isInvincible());
     EXPECT_EQ(game->getDeathCount(), 0);
+    EXPECT_EQ(profile()->getCoinCount(), 0);
     harness.runSeconds(2.5f); // the relive's invincibility is over
 
     struct Paid {
-        int coins; // in the profile when the relive is paid
+        int coins; // in the profile when the role is hit
         int price;
-        bool relived;
     };
-    // (deaths^2 + level) * 100 in level 5: 600, then 900 (exactly afforded), then 1400 (one coin short).
-    for (Paid paid : { Paid { 5000, 600, true }, Paid { 900, 900, true }, Paid { 1399, 1400, false } }) {
+    // (deaths^2 + level) * 100 in level 5: 600, then 900, exactly afforded.
+    for (Paid paid : { Paid { 5000, 600 }, Paid { 900, 900 } }) {
+        profile()->setCoinCount(paid.coins);
         moveRole(kRolePoint);
         hitRole();
-        ASSERT_FALSE(game->getRole()->isActive());
         harness.runSeconds(0.6f);
         EXPECT_EQ(game->getRelivePrice(), paid.price);
-        profile()->setCoinCount(paid.coins);
-        game->gotoPayforRelive();
+        ASSERT_TRUE(tapWidget("Button_ok")) << paid.price;
         harness.runSeconds(1.1f);
-        EXPECT_EQ(game->getRole()->isActive(), paid.relived) << paid.price;
-        EXPECT_EQ(profile()->getCoinCount(), paid.relived ? paid.coins - paid.price : paid.coins);
+        EXPECT_TRUE(game->getRole()->isActive());
+        EXPECT_EQ(profile()->getCoinCount(), paid.coins - paid.price);
         harness.runSeconds(2.5f);
     }
+    // The next costs 1400: one coin short, the run fails at once.
+    profile()->setCoinCount(1399);
+    moveRole(kRolePoint);
+    hitRole();
+    harness.runSeconds(0.6f);
     EXPECT_EQ(game->getDeathCount(), 3);
+    EXPECT_EQ(game->getRunResult(), RunResult::Failed);
+    EXPECT_NE(harness.findByName("Button_restart"), nullptr); // the failure dialog
+    EXPECT_EQ(profile()->getCoinCount(), 1399);
+}
+
+TEST_F(FlowTest, DecliningAPaidReliveFailsTheRun)
+{
+    profile()->setCoinCount(5000);
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    hitRole();
+    harness.runSeconds(0.6f);
+    ASSERT_TRUE(tapWidget("Button_cancel"));
+    harness.runSeconds(0.3f);
+    EXPECT_EQ(game->getRunResult(), RunResult::Failed);
+    EXPECT_EQ(profile()->getCoinCount(), 5000);
 }
 
 TEST_F(FlowTest, FailedRunSavesCoinsKillsAndOverwritesStars)
@@ -143,7 +164,8 @@ TEST_F(FlowTest, StarsAndAchievementStepsFollowTheSavedTotals)
     profile()->addTotalKill(997);
     GameLayer* game = start();
     ASSERT_NE(game, nullptr);
-    for (int i = 0; i < 4; ++i) placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
+    for (int i = 0; i < 4; ++i)
+        placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
     harness.runFrames(90);
     ASSERT_EQ(game->getKillCount(), 4);
     game->saveGameData();
@@ -182,7 +204,8 @@ TEST_P(PassTest, PassingSavesUnlocksAndRewards)
 
 INSTANTIATE_TEST_SUITE_P(Levels, PassTest,
     testing::Values(PassCase { "available_level_opens_the_next", 3, 3, 4, 0 },
-        PassCase { "earlier_level_opens_nothing", 2, 3, 3, 0 }, PassCase { "last_level_stays_last", 42, 42, 42, 0 },
+        PassCase { "earlier_level_opens_nothing", 2, 3, 3, 0 },
+        PassCase { "last_level_stays_last", 42, 42, 42, 0 },
         PassCase { "bonus_level_gives_three_invincibles", 43, 10, 10, 3 },
         PassCase { "last_bonus_level_too", 47, 10, 10, 3 }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -221,7 +244,8 @@ TEST_F(FlowTest, SameClockGivesTheSameRun)
         sk::GameRandom::seed(0); // as a fresh process starts
         GameLayer* game = start();
         choosePets(PET_NONE, 0);
-        for (int i = 0; i < 4; ++i) placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
+        for (int i = 0; i < 4; ++i)
+            placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
         harness.runFrames(120);
         Outcome o { game->getCurrentDistance(), game->getCurrentScore(), game->getCurrentCoinCount(),
             game->getKillCount(), {} };

@@ -29,6 +29,8 @@ protected:
     // Places objects as a table row would, but at a chosen point.
     Enemy* placeEnemy(sk::Vec2 at, int type = ENEMY_NORMAL_1, int hp = 1, int speed = 0) const;
     BarrierItem* placeItem(sk::Vec2 at, int type) const;
+    // Taps the widget of that name (a dialog's button) as a finger would; false when there is none.
+    bool tapWidget(const std::string& name);
     bool effectPlayed(const std::string& file) const;
     std::string lastEffect() const;
     // Holds the role still at `at` (the test plays the finger).
