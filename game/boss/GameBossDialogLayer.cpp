@@ -9,13 +9,13 @@
 #include "engine/scene/LabelBMFont.h"
 #include "engine/ui/Widget.h"
 #include "game/run/GameLayer.h"
+#include "game/run/ReliveOffer.h"
 #include "game/run/RunActions.h"
 #include "game/run/RunRules.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
 #include "ui/dialogs/ConfigDialogLayer.h"
-#include "ui/dialogs/MessageDialogs.h"
 
 #include <string>
 
@@ -357,19 +357,8 @@ int GameBossDialogLayer::getRelivePrice() const
 
 void GameBossDialogLayer::showReliveDialog()
 {
-    const int price = getRelivePrice();
-    if (GameManager::sharedGameManager()->getCoinCount() < price) {
-        showFailureDialog();
-        return;
-    }
-    GameManager* profile = GameManager::sharedGameManager();
-    const std::string offer = profile->getString("failDialogContent1");
-    const std::string text
-        = PlatformInfo::getLanguage() == "jp" ? std::to_string(price) + offer : offer + std::to_string(price);
-    const std::string second = profile->getString("failDialogContent2");
-    auto dialog = Normal2BtnsDialogLayer::create(
-        run(), text.c_str(), second.c_str(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
-    if (dialog) dialog->DoModal();
+    offerPaidRelive(
+        run(), getRelivePrice(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
 }
 
 void GameBossDialogLayer::gotoPayforRelive()

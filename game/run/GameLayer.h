@@ -128,6 +128,8 @@ protected:
     // Spawning (GameLayerSpawn.cpp).
     void spawnRow(const LevelConfig& row);
     void startBossWarning(const EnemyProperty& boss);
+    // The tip shown when a boss row is reached.
+    virtual std::string bossWarningText() const;
     void passLevel();
 
     // Collisions (GameLayerCollisions.cpp): each pass is false when the role was hit.
@@ -154,6 +156,10 @@ protected:
 
     // Flow (GameLayerFlow.cpp, GameLayerDialogs.cpp).
     void showPauseDialog();
+    // The level save without the stars: records, coins, kills and their steps.
+    void saveRunTotals();
+    // The start tip's label, rising and fading out.
+    void showStartTip(const std::string& text);
     // Saves the run and records it as failed.
     void failRun();
     void leaveToMaps();

@@ -6,14 +6,13 @@
 #include "game/boss/BossScript.h"
 #include "game/boss/GameBossChangeDialogLayer.h"
 #include "game/run/GameLayer.h"
+#include "game/run/ReliveOffer.h"
 #include "persistence/GameManager.h"
-#include "platform/PlatformInfo.h"
 #include "ui/dialogs/ConfigDialogLayer.h"
 #include "ui/dialogs/FailureDialogLayer.h"
 #include "ui/dialogs/MessageDialogs.h"
 #include "ui/dialogs/PassLevelDialogLayer.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -71,22 +70,7 @@ void GameLayer::showFailureDialog()
 
 void GameLayer::showReliveDialog()
 {
-    const int price = getRelivePrice();
-    if (GameManager::sharedGameManager()->getCoinCount() < price) {
-        showFailureDialog();
-        return;
-    }
-    GameManager* profile = GameManager::sharedGameManager();
-    const std::string offer = profile->getString("failDialogContent1");
-    char text[160];
-    if (PlatformInfo::getLanguage() == "jp")
-        std::snprintf(text, sizeof text, "%d%s", price, offer.c_str());
-    else
-        std::snprintf(text, sizeof text, "%s%d", offer.c_str(), price);
-    const std::string question = profile->getString("failDialogContent2");
-    auto dialog = Normal2BtnsDialogLayer::create(
-        this, text, question.c_str(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
-    if (dialog) dialog->DoModal();
+    offerPaidRelive(this, getRelivePrice(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
 }
 
 void GameLayer::showQueenReliveDialog()

@@ -69,6 +69,11 @@ void GameLayer::showLevelStartTipContent()
         std::snprintf(line, sizeof line, "Level %d", level % 6);
         text += line;
     }
+    showStartTip(text);
+}
+
+void GameLayer::showStartTip(const std::string& text)
+{
     auto label = sk::LabelBMFont::create(text, kTipFont);
     if (!label) return;
     label->setPosition(320, 100);

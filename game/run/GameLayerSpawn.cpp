@@ -112,13 +112,17 @@ void GameLayer::setRandomItem(sk::Vec2 point)
     setItemBarrier(run::dropForDraw(sk::GameRandom::draw() % 101), point);
 }
 
+std::string GameLayer::bossWarningText() const
+{
+    return "Warning!\n" + GameManager::sharedGameManager()->getString("bossTipContent1");
+}
+
 void GameLayer::startBossWarning(const EnemyProperty& boss)
 {
     playEffect("music/alarm.mp3");
     bossProperty = boss;
     pauseGame();
-    const std::string tip = "Warning!\n" + GameManager::sharedGameManager()->getString("bossTipContent1");
-    showTipContent(tip.c_str());
+    showTipContent(bossWarningText().c_str());
     runAction(run::sequence({ run::delay(2.0f), run::call([this] { showCloudInAnimation(); }),
         run::delay(1.5f), run::call([this] { showBossDialogLayer(); }) }));
 }
