@@ -172,6 +172,7 @@ void GameBossDialogLayer::updateEnemyBullet(float)
 {
     for (size_t i = 0; i < enemyBullets.size(); ++i) {
         Bullet* shot = enemyBullets[i];
+        if (!shot) continue;
         const sk::Vec2 at = shot->getPosition();
         if (at.y > kShotTop || at.y < kShotBottom || at.x < kShotLeft || at.x > kShotRight) {
             retireEnemyShot(i);
@@ -312,6 +313,7 @@ void GameBossDialogLayer::removeAllEnemiesAndShots()
         enemyList.remove(i);
     for (size_t i = 0; i < enemyBullets.size(); ++i)
         retireEnemyShot(i);
+    enemyBullets.sweep();
 }
 
 void GameBossDialogLayer::setRandomItems(sk::Vec2 point)

@@ -28,6 +28,7 @@ void PlayField::playParticle(const char* file, sk::Vec2 point)
 {
     auto particle = sk::ParticleSystem::create(file);
     if (!particle) return;
+    particle->setName(file); // found by its file in checks of what a hit showed
     particle->setPosition(point);
     particle->setAutoRemoveOnFinish(true);
     overlay()->addChild(particle);
