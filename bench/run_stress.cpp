@@ -1,7 +1,8 @@
 // A crowded level run, logic only (no drawing): both pets at level 60, power and
 // magnet on, 30 enemies that never die and about 100 shots in flight. Reports the
 // time per frame and the heap allocations per steady-state frame (counted by the
-// replaced global operator new below).
+// replaced global operator new of bench/CountingNew.h).
+#include "bench/CountingNew.h"
 #include "content/LevelManager.h"
 #include "content/LevelTables.h"
 #include "content/PetManager.h"
@@ -18,34 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
-
-namespace {
-std::atomic<long> allocations { 0 };
-}
-
-// The replaced global allocator counts heap allocations. GCC pairs the inlined
-// malloc/free below with new/delete and warns falsely, hence the pragma.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 

@@ -1,0 +1,127 @@
+// The last boss's battle at its busiest, logic only (no drawing): boss 9 that
+// never dies, an extra circle fan every 10 frames on top of its script, a rush
+// enemy every 30 frames, the ice and power pets at level 60 and an invincible role in the
+// middle of it all. Reports the time per frame and the heap allocations per
+// steady-state frame (counted by the replaced global operator new of
+// bench/CountingNew.h).
+#include "bench/CountingNew.h"
+#include "content/LevelManager.h"
+#include "content/LevelTables.h"
+#include "content/PetManager.h"
+#include "content/RoleManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HeadlessLoop.h"
+#include "game/boss/GameBossDialogLayer.h"
+#include "game/run/GameLayer.h"
+#include "persistence/GameManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr int kWarmUpFrames = 600;
+constexpr int kFanEvery = 10;
+constexpr int kRushEvery = 30;
+
+struct Stage {
+    std::string dir;
+    std::unique_ptr<sk::HeadlessLoop> loop;
+    sk::FakeClock* clock = nullptr;
+    GameBossDialogLayer* battle = nullptr;
+};
+
+GameBossDialogLayer* shownBattle()
+{
+    sk::Scene* scene = sk::Director::shared().getRunningScene();
+    return scene ? dynamic_cast<GameBossDialogLayer*>(scene->getChildByTag(GameBossDialogLayer::kTag))
+                 : nullptr;
+}
+
+Stage buildStage()
+{
+    Stage stage;
+    stage.dir = (std::filesystem::temp_directory_path() / "skylark2-boss-stress").string();
+    std::filesystem::create_directories(stage.dir + "/res/config");
+    // Boss 9 (a billion hit points) in the middle lane at distance 20.
+    std::ofstream(stage.dir + "/res/config/" + std::string(LEVEL_MD5[0]))
+        << "20,5,40,40,33,40,40,0,0,0,0,0,0,0,1000000000,1,0,0,0,0,0,0\n";
+
+    sk::setLogSink([](std::string_view, std::string_view) {});
+    auto clock = std::make_unique<sk::FakeClock>(sk::TimeValue { 1700000000, 0 });
+    stage.clock = clock.get();
+    sk::Clock::install(std::move(clock));
+    sk::AudioEngine::install(std::make_unique<sk::SilentAudioEngine>());
+    sk::FileUtils& files = sk::FileUtils::shared();
+    files.setResourceRoots({ std::string(SKYLARK_BENCH_ASSETS) });
+    files.setWritablePath(stage.dir);
+    files.addSearchPath(stage.dir + "/res", true);
+
+    GameManager::sharedGameManager()->setSoundEnable(false);
+    PetManager* pets = PetManager::sharedPetManager();
+    pets->setLeftPetType(PET_ICE);
+    pets->setRightPetType(PET_POWER);
+    for (PetType type : { PET_ICE, PET_POWER })
+        while (pets->getPetLevel(type) < PET_MAX_LEVEL)
+            pets->upgradePetLevel(type);
+    RoleManager::sharedRoleManager()->setCurrentRoleType(ROLE_LADY);
+    LevelManager::sharedLevelManager()->setCurrentLevel(1);
+
+    sk::Director& director = sk::Director::shared();
+    director.runWithScene(GameLayer::createScene());
+    stage.loop = std::make_unique<sk::HeadlessLoop>(director, stage.clock);
+    while (!shownBattle())
+        stage.loop->runFrame();
+    stage.battle = shownBattle();
+    // The new boss has landed and the role flies.
+    while (!stage.battle->getRole()->isActive() || stage.battle->getEnemyList().count() == 0)
+        stage.loop->runFrame();
+    stage.battle->getRole()->setInvincible(true);
+    return stage;
+}
+
+void BM_BossBattleFrame(benchmark::State& state)
+{
+    Stage stage = buildStage();
+    GameBossDialogLayer* battle = stage.battle;
+    long frames = 0;
+    auto frame = [&] {
+        if (frames % kFanEvery == 0) battle->set7BulletAndCircleMove();
+        if (frames % kRushEvery == 0) battle->setRushEnemyAtRolePositionX();
+        stage.loop->runFrame();
+        ++frames;
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        frame();
+
+    long allocated = 0;
+    size_t shots = 0;
+    size_t enemies = 0;
+    const long timed = frames;
+    for (auto _ : state) {
+        const long before = allocations.load(std::memory_order_relaxed);
+        frame();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        shots += battle->getEnemyBullets().count() + battle->getRoleBullets().count()
+            + battle->getPetBullets().count();
+        enemies += battle->getEnemyList().count();
+    }
+    const auto count = static_cast<double>(frames - timed);
+    state.counters["allocs/frame"] = static_cast<double>(allocated) / count;
+    state.counters["shots"] = static_cast<double>(shots) / count;
+    state.counters["enemies"] = static_cast<double>(enemies) / count;
+    sk::Director::purge();
+    std::filesystem::remove_all(stage.dir);
+}
+
+BENCHMARK(BM_BossBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+} // namespace
