@@ -343,7 +343,8 @@ def _bitmap(name, pos, font, text, **extra):
 
 
 def _level_button(level, pos):
-    stars = [_image("Image_star%d" % (n + 1), (30 + n * 26, 104 + (6 if n == 1 else 0)), "ui/star_small_gray.png")
+    stars = [_image("Image_star%d" % (n + 1), (30 + n * 26, 104 + (6 if n == 1 else 0)), "ui/star_small_gray.png",
+                    visible=False)
              for n in range(3)]
     face = "ui/boss_closed.png" if level in BOSS_LEVELS else "ui/level_closed.png"
     number = _bitmap("BitmapLabel_level", (56, 40), FONT_WHITE, str(level), scale=0.55)
