@@ -1,6 +1,8 @@
 #include "app/FirstScene.h"
 
+#include "ui/startup/Preload.h"
+
 sk::RefPtr<sk::Scene> createFirstScene(const LaunchOptions&)
 {
-    return sk::Scene::create();
+    return Preload::scene();
 }

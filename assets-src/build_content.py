@@ -19,14 +19,16 @@ sys.path.insert(0, os.path.join(HERE, "sound"))
 
 import backgrounds  # noqa: E402
 import dialogs  # noqa: E402
+import films  # noqa: E402
 import particles  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
+import startup  # noqa: E402
 import ui  # noqa: E402
 
 # Folders of assets/ that hold nothing but generated files; they are rebuilt from scratch.
-OWNED = ["bg", "change", "enemy_bullet", "explosion", "font", "item_barrier", "music", "pet_bullet", "role_bullet",
-         "text", "ui"]
+OWNED = ["bg", "change", "enemy_bullet", "explosion", "film", "film2", "font", "item_barrier", "music", "pet_bullet",
+         "role_bullet", "text", "ui"]
 
 
 def run(*command):
@@ -68,20 +70,27 @@ class Builder:
 
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
-        pictures = ui.pictures() + dialogs.pictures() + particles.textures()
+        pictures = ui.pictures() + dialogs.pictures() + particles.textures() + startup.pictures()
+        jpegs = ui.jpeg_pictures() + startup.jpeg_pictures()
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
-        jpeg_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in ui.jpeg_pictures()]
+        jpeg_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in jpegs]
         bg_jobs = [(backgrounds.background(n), os.path.join(self.work, "bg", "bg_%d.png" % (n + 1))) for n in range(8)]
         self.rasterise(png_jobs + jpeg_jobs + bg_jobs)
         for (path, _), (_, png) in zip(pictures, png_jobs):
             run(self.tool("imagewrite"), png, self.out(path))
-        for (path, _), (_, png) in zip(ui.jpeg_pictures(), jpeg_jobs):
+        for (path, _), (_, png) in zip(jpegs, jpeg_jobs):
             run(self.tool("imagewrite"), "--jpeg", "85", png, self.out(path))
         for n, (_, png) in enumerate(bg_jobs):
             run(self.tool("imagewrite"), "--jpeg", "85", png, self.out("bg/bg_%d.jpg" % (n + 1)))
             # The rush look: smeared along the flight, lightly across it.
             run(self.tool("imagewrite"), "--jpeg", "85", "--blur", "3", "22", "--wrap-y", png,
                 self.out("bg/bg_%d_blur.jpg" % (n + 1)))
+
+    def write_films(self):
+        """The armature files of the splash and the story films, next to their sheets."""
+        for path, text in films.files():
+            with open(self.out(path), "w") as f:
+                f.write(text)
 
     def build_fonts(self):
         folder = os.path.join(HERE, "fonts")
@@ -147,6 +156,7 @@ def main():
     builder = Builder(args.tools, args.work, args.assets, args.docs)
     built = builder.build_sheets()
     builder.build_pictures()
+    builder.write_films()
     builder.build_fonts()
     sounds.build(os.path.join(args.assets, "music"), os.path.join(args.work, "sound"))
     builder.contact_sheet(built)
