@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "sound"))
 import backgrounds  # noqa: E402
 import dialogs  # noqa: E402
 import films  # noqa: E402
+import gameui  # noqa: E402
 import particles  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
@@ -70,7 +71,8 @@ class Builder:
 
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
-        pictures = ui.pictures() + dialogs.pictures() + particles.textures() + startup.pictures()
+        pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + particles.textures()
+                    + startup.pictures())
         jpegs = ui.jpeg_pictures() + startup.jpeg_pictures()
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
         jpeg_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in jpegs]
