@@ -34,7 +34,8 @@ protected:
     {
         int plays = 0;
         for (const sk::AudioEvent& event : harness.audio().events())
-            plays += event.kind == sk::AudioEvent::Kind::PlayMusic && event.path == HomeLayer::kMusic && event.loop;
+            plays += event.kind == sk::AudioEvent::Kind::PlayMusic && event.path == HomeLayer::kMusic
+                && event.loop;
         return plays;
     }
 };

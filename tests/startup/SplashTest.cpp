@@ -2,7 +2,9 @@
 // its cover has vanished, and touches change nothing.
 #include "tests/startup/StartupFixture.h"
 
+#include "content/LevelManager.h"
 #include "engine/fx/Armature.h"
+#include "game/run/GameLayer.h"
 #include "ui/base/BaseScene.h"
 #include "ui/startup/HomeLayer.h"
 #include "ui/startup/Preload.h"
@@ -34,6 +36,16 @@ TEST_F(StartupTest, TheSplashIsTheFirstSceneAndPlaysItsThreeFilms)
         EXPECT_EQ(films[i]->getAnimation()->getCurrentMovementID(), movements[i]);
         EXPECT_FLOAT_EQ(films[i]->getAnimation()->getSpeedScale(), 0.5f);
     }
+}
+
+TEST_F(StartupTest, TheHostsLevelJumpSkipsTheSplash)
+{
+    LaunchOptions options;
+    options.level = 3;
+    launch({ 640, 960 }, options);
+    EXPECT_EQ(screenOf<Preload>(), nullptr);
+    EXPECT_NE(screenOf<GameLayer>(), nullptr);
+    EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), 3);
 }
 
 TEST_F(StartupTest, TheSplashFilmsCoverTheVisibleAreaOfATallScreen)

@@ -54,10 +54,10 @@ StartupTest::~StartupTest()
     JavaCall::install(nullptr);
 }
 
-void StartupTest::launch(sk::Size frame)
+void StartupTest::launch(sk::Size frame, const LaunchOptions& options)
 {
     JavaCall::install(std::make_unique<Phone>(harness.dataDir(), mobileOperator_, javaCalls));
-    rendererInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    rendererInit(static_cast<int>(frame.width), static_cast<int>(frame.height), options);
     launched_ = true;
 }
 

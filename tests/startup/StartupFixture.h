@@ -3,6 +3,7 @@
 // operator the test picks and which notes every platform service asked for. Screens
 // are found in the running scene by type; widgets by name.
 
+#include "app/LaunchOptions.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/RefusingPort.h"
 
@@ -19,14 +20,15 @@ protected:
     StartupTest();
     ~StartupTest() override;
 
-    // The first renderer-entry call: Preload runs as the first scene.
-    void launch(sk::Size frame = { 640, 960 });
+    // The first renderer-entry call, as the host makes it with `options`.
+    void launch(sk::Size frame = { 640, 960 }, const LaunchOptions& options = {});
     // The operator the phone reports from now on, as the analytics uploader takes it.
     void setOperator(const std::string& mobileOperator);
     using ScreenFactory = std::function<sk::RefPtr<BaseLayer>()>;
-    // Launches (once), sets the operator and the first-start flag, then shows the screen `create` builds alone
-    // in a screen scene.
-    void launchInto(const ScreenFactory& create, const std::string& mobileOperator = "", bool firstStart = false);
+    // Launches (once), sets the operator and the first-start flag, then shows the screen `create` builds
+    // alone in a screen scene.
+    void launchInto(
+        const ScreenFactory& create, const std::string& mobileOperator = "", bool firstStart = false);
     void setFirstStart(bool first);
     void setSound(bool on);
 

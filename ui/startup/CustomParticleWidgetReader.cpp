@@ -22,7 +22,8 @@ void registerCustomParticleWidget()
 {
     sk::LayoutReader::shared().registerWidgetType(CustomParticleWidgetReader::kWidgetType,
         &CustomParticleWidget::createInstance,
-        [](const std::string& type, sk::Widget* widget, const Json::Value& options, const std::string& folder) {
+        [](const std::string& type, sk::Widget* widget, const Json::Value& options,
+            const std::string& folder) {
             CustomParticleWidgetReader::getInstance()->setProperties(type, widget, options, folder);
         });
 }

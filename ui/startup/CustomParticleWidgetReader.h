@@ -18,8 +18,8 @@ public:
 
     static CustomParticleWidgetReader* getInstance();
 
-    void setProperties(
-        const std::string& classType, sk::Widget* widget, const Json::Value& options, const std::string& folder);
+    void setProperties(const std::string& classType, sk::Widget* widget, const Json::Value& options,
+        const std::string& folder);
 };
 
 // Registers "CustomParticleWidget" with the shared layout reader; screens call it

@@ -20,7 +20,8 @@ constexpr const char* kDeveloperCredit = "Skylark 2 - made with care by the Kelv
 // Levels above this one lie on the second map.
 constexpr int kLastLevelOfFirstMap = 30;
 
-std::string text(const char* key)
+// The translated text of `key`; empty without a profile.
+std::string getString(const char* key)
 {
     const GameManager* profile = GameManager::sharedGameManager();
     return profile ? profile->getString(key) : std::string();
@@ -38,7 +39,7 @@ bool isExitPromptOperator()
 {
     const kvAnalysis* analysis = kvAnalysis::sharedkvAnalysis();
     const std::string operators = analysis ? analysis->getKvOperators() : std::string();
-    return !operators.empty() && operators == text("chinamobile");
+    return !operators.empty() && operators == getString("chinamobile");
 }
 
 void onReleased(sk::Widget* widget, std::function<void()> action)
@@ -78,7 +79,7 @@ bool HomeLayer::init()
     if (auto* version = dynamic_cast<sk::Label*>(root_->seekWidgetByName("Label_version")))
         version->setText(version->getStringValue() + PlatformInfo::getVersion());
     if (auto* kefu = dynamic_cast<sk::Label*>(root_->seekWidgetByName("Label_kefu"))) {
-        kefu->setText(text("kefudianhua"));
+        kefu->setText(getString("kefudianhua"));
         onReleased(kefu, [this, kefu] { kefuTapped(*kefu); });
     }
     if (sk::Widget* moregame = root_->seekWidgetByName("Label_moregame")) {
@@ -139,7 +140,7 @@ void HomeLayer::keyBackClicked()
         return;
     }
     unschedule(kIdleKey);
-    const std::string content = text("exitDialogContent");
+    const std::string content = getString("exitDialogContent");
     const auto dialog = Normal2BtnsDialogLayer::create(
         this, content.c_str(), nullptr, [this] { exit(); }, [this] { schedule4StoryBegin(); });
     if (dialog) dialog->DoModal();

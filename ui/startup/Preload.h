@@ -19,7 +19,8 @@ public:
 
 private:
     sk::Armature* addFilm(const char* name, float extraScale, const char* movement);
-    void coverMovement_Callback(sk::Armature* armature, sk::MovementEventType type, const std::string& movement);
+    void coverMovement_Callback(
+        sk::Armature* armature, sk::MovementEventType type, const std::string& movement);
     void tick(float dt);
 
     std::vector<sk::RefPtr<sk::Armature>> armatures_; // also children, in creation order

@@ -57,6 +57,7 @@ void StoryFilmLayer::playAnimation_Callback(
 
 void StoryFilmLayer::skipToNextScene(std::span<const int> sceneStarts)
 {
-    if (const std::optional<int> next = nextSceneStart(film_->getAnimation()->getCurrentFrameIndex(), sceneStarts))
+    if (const std::optional<int> next
+        = nextSceneStart(film_->getAnimation()->getCurrentFrameIndex(), sceneStarts))
         film_->getAnimation()->gotoAndPlay(*next);
 }
