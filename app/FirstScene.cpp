@@ -1,6 +1,27 @@
 #include "app/FirstScene.h"
 
-sk::RefPtr<sk::Scene> createFirstScene(const LaunchOptions&)
+#include "content/LevelManager.h"
+#include "game/run/Autopilot.h"
+#include "game/run/GameLayer.h"
+#include "ui/startup/Preload.h"
+
+namespace {
+
+// The asked level's run (level 1 when only the pilot was asked for); a plain scene
+// when that level has no run.
+sk::RefPtr<sk::Scene> levelRun(const LaunchOptions& options)
 {
-    return sk::Scene::create();
+    LevelManager::sharedLevelManager()->setCurrentLevel(options.level.value_or(1));
+    auto scene = GameLayer::createScene();
+    if (!scene) return sk::Scene::create();
+    if (options.autoplay) scene->addChild(Autopilot::create());
+    return scene;
+}
+
+} // namespace
+
+sk::RefPtr<sk::Scene> createFirstScene(const LaunchOptions& options)
+{
+    if (options.level || options.autoplay) return levelRun(options);
+    return Preload::scene();
 }

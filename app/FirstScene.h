@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/scene/Scene.h"
 
-// A plain scene: the game has no start-up screens and no level run yet, so the
-// launch options change nothing here so far. Null only when the scene cannot be built.
+// The splash (Preload) in a plain scene, as the phone starts. The host's --level N
+// (or --autoplay alone, level 1) starts straight into that level's run instead,
+// flown by the pilot with --autoplay.
 sk::RefPtr<sk::Scene> createFirstScene(const LaunchOptions& options);

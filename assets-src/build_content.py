@@ -20,15 +20,18 @@ sys.path.insert(0, os.path.join(HERE, "sound"))
 
 import backgrounds  # noqa: E402
 import dialogs  # noqa: E402
+import films  # noqa: E402
+import gameui  # noqa: E402
 import maps  # noqa: E402
 import particles  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
+import startup  # noqa: E402
 import ui  # noqa: E402
 
 # Folders of assets/ that hold nothing but generated files; they are rebuilt from scratch.
-OWNED = ["bg", "change", "enemy_bullet", "explosion", "font", "item_barrier", "music", "pet_bullet", "role_bullet",
-         "text", "ui"]
+OWNED = ["bg", "change", "enemy_bullet", "explosion", "film", "film2", "font", "item_barrier", "music", "pet_bullet",
+         "role_bullet", "text", "ui"]
 
 
 def run(*command):
@@ -71,9 +74,11 @@ class Builder:
 
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
-        pictures = ui.pictures() + dialogs.pictures() + maps.pictures() + particles.textures()
+        pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + maps.pictures() + particles.textures()
+                    + startup.pictures())
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
-        jpegs = [(self.out(path), svg) for path, svg in ui.jpeg_pictures() + maps.jpeg_pictures()]
+        jpegs = [(self.out(path), svg)
+                 for path, svg in ui.jpeg_pictures() + startup.jpeg_pictures() + maps.jpeg_pictures()]
         jpegs += [(os.path.join(self.pack, path), svg) for path, svg in maps.pack_jpeg_pictures()]
         jpeg_jobs = [(svg, os.path.join(self.work, "jpegs", "%d.png" % n)) for n, (_, svg) in enumerate(jpegs)]
         bg_jobs = [(backgrounds.background(n), os.path.join(self.work, "bg", "bg_%d.png" % (n + 1))) for n in range(8)]
@@ -88,6 +93,12 @@ class Builder:
             # The rush look: smeared along the flight, lightly across it.
             run(self.tool("imagewrite"), "--jpeg", "85", "--blur", "3", "22", "--wrap-y", png,
                 self.out("bg/bg_%d_blur.jpg" % (n + 1)))
+
+    def write_films(self):
+        """The armature files of the splash and the story films, next to their sheets."""
+        for path, text in films.files():
+            with open(self.out(path), "w") as f:
+                f.write(text)
 
     def write_layouts(self):
         """The layouts drawn together with their art (the maps), written as indented JSON."""
@@ -161,6 +172,7 @@ def main():
     builder = Builder(args.tools, args.work, args.assets, args.docs)
     built = builder.build_sheets()
     builder.build_pictures()
+    builder.write_films()
     builder.write_layouts()
     builder.build_fonts()
     sounds.build(os.path.join(args.assets, "music"), os.path.join(args.work, "sound"))

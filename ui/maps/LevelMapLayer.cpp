@@ -13,6 +13,7 @@
 #include "ui/dialogs/MessageDialogs.h"
 #include "ui/maps/MapEffects.h"
 #include "ui/maps/MapLinks.h"
+#include "ui/startup/CustomParticleWidgetReader.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,6 +82,7 @@ bool LevelMapLayer::init()
     bindBarButtons();
 
     MapEffects::addSwitchArrows(*scrollView_, description.arrows);
+    registerCustomParticleWidget();
     addLevelRing();
     bindLevelButtons();
     bindRewards();

@@ -1,10 +1,11 @@
 #include "ui/maps/MapLinks.h"
 
-#include "engine/fx/ParticleSystem.h"
+#include "ui/startup/CustomParticleWidget.h"
+#include "ui/startup/HomeLayer.h"
 
 sk::RefPtr<BaseLayer> createHomeScreen()
 {
-    return nullptr;
+    return HomeLayer::create();
 }
 
 sk::RefPtr<BaseLayer> createPreGameScreen()
@@ -29,9 +30,7 @@ sk::RefPtr<BaseDialogLayer> createAchievementScreen(BaseLayer*)
 
 sk::RefPtr<sk::Widget> createParticleWidget(const std::string& plistFile)
 {
-    // A widget holding the effect, until the layout widget type of the start-up screens is built.
-    const sk::RefPtr<sk::Widget> widget = sk::Widget::create();
-    if (const sk::RefPtr<sk::ParticleSystem> particles = sk::ParticleSystem::create(plistFile))
-        widget->addChild(particles);
+    const sk::RefPtr<CustomParticleWidget> widget = CustomParticleWidget::create();
+    if (widget) widget->setParticlePlist(plistFile);
     return widget;
 }
