@@ -374,7 +374,14 @@ bool LevelMapLayer::offerLoginReward()
     });
     if (!dialog) return false;
     gm.setGotLoginReward(true);
-    scheduleOnce([dialog](float) { dialog->DoModal(); }, "loginReward", kLoginRewardDelay);
+    // Kept by the map, not by the step: a step must not own nodes, whose release unschedules.
+    loginRewardDialog_ = dialog;
+    scheduleOnce(
+        [this](float) {
+            loginRewardDialog_->DoModal();
+            loginRewardDialog_ = nullptr;
+        },
+        "loginReward", kLoginRewardDelay);
     return true;
 }
 

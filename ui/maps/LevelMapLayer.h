@@ -9,6 +9,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "ui/base/BaseDialogLayer.h"
 #include "ui/base/BaseLayer.h"
 #include "ui/maps/MapDescription.h"
 
@@ -88,5 +89,6 @@ private:
     std::vector<sk::Button*> coinButtons_;
     std::vector<sk::Button*> bonusButtons_;
     std::map<std::string, std::function<void()>> rewardHandlers_;
+    sk::RefPtr<BaseDialogLayer> loginRewardDialog_; // built on entry, shown half a second later
     bool achievementDelegate_ = false; // this map was made the achievement listener
 };
