@@ -2,14 +2,15 @@
 
 #include "content/LevelManager.h"
 #include "game/run/Autopilot.h"
+#include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
 
 // Until the start-up screens and maps exist the game opens on a level run:
-// the asked level, else level 1. A level without a run (no table) gets a plain scene.
+// the asked level (48: the endless run), else level 1. A level without a run (no table) gets a plain scene.
 sk::RefPtr<sk::Scene> createFirstScene(const LaunchOptions& options)
 {
     LevelManager::sharedLevelManager()->setCurrentLevel(options.level.value_or(1));
-    auto scene = GameLayer::createScene();
+    auto scene = options.level == ENDLESS_LEVEL ? GameEndlessLayer::createScene() : GameLayer::createScene();
     if (!scene) return sk::Scene::create();
     if (options.autoplay) scene->addChild(Autopilot::create());
     return scene;

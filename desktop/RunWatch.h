@@ -9,7 +9,10 @@ namespace desktop {
 
 class RunWatch {
 public:
-    explicit RunWatch(bool autoplay) : autoplay_(autoplay) {}
+    explicit RunWatch(bool autoplay)
+        : autoplay_(autoplay)
+    {
+    }
 
     // Reads the run after a frame.
     void observe();

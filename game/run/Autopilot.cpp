@@ -48,7 +48,8 @@ void addThreat(float& cost, float x, const Flight& f, const sk::Rect& box, float
     if (columnsOverlap(x, box.size.width / 2, box, f.roleHalfWidth)) cost += 10000 / (1 + frames / 15);
     // Sliding through it on the way there.
     const float lo = std::min(x, f.role.x), hi = std::max(x, f.role.x);
-    if (frames < 12 && hi + f.roleHalfWidth > box.getMinX() && lo - f.roleHalfWidth < box.getMaxX()) cost += 5000;
+    if (frames < 12 && hi + f.roleHalfWidth > box.getMinX() && lo - f.roleHalfWidth < box.getMaxX())
+        cost += 5000;
 }
 
 void addLure(float& cost, float x, const sk::Rect& box, float frames, float pull)
@@ -90,7 +91,8 @@ float candidateCost(const GameLayer& run, const Flight& f, const sk::Rect& roleB
         const bool aligned = std::fabs(box.getMidX() - x) < box.size.width / 2 - 6;
         const bool rush = enemy->getEnemyProperty().enemyType == ENEMY_RUSH;
         const float shots = std::floor((frames - travel - 4) * f.hitsPerFrame);
-        if (aligned && !rush && shots > 0 && static_cast<float>(enemy->getCurrentHP()) <= shots * static_cast<float>(f.damage))
+        if (aligned && !rush && shots > 0
+            && static_cast<float>(enemy->getCurrentHP()) <= shots * static_cast<float>(f.damage))
             addLure(cost, x, box, frames, 30);
         else if (!f.immune)
             addThreat(cost, x, f, box, frames);
@@ -121,7 +123,8 @@ float Autopilot::chooseX(const GameLayer& run)
     f.roleHalfWidth = role->isRushing() ? role->getContentSize().width / 3 : roleBox.size.width / 2;
     f.scroll = static_cast<float>(property.speed + (property.isRushing ? 20 : 0));
     f.immune = property.isRushing || property.isInvincible;
-    f.hitsPerFrame = property.isShooting && property.shootInterval > 0 ? 1.0f / (property.shootInterval * 60) : 0;
+    f.hitsPerFrame
+        = property.isShooting && property.shootInterval > 0 ? 1.0f / (property.shootInterval * 60) : 0;
     f.damage = property.bulletProperty.damage;
 
     float best = f.role.x;
@@ -160,7 +163,8 @@ void Autopilot::answerDialogs(sk::Node& scene)
         sk::Widget* button = answer ? sk::seekWidgetByName(child.get(), answer) : nullptr;
         if (!button || !button->isEnabled()) continue;
         const sk::Vec2 at = button->convertToWorldSpaceAR({ 0, 0 });
-        sk::Director::shared().postTouch(answering_ ? sk::TouchPhase::Ended : sk::TouchPhase::Began, kTapId, at);
+        sk::Director::shared().postTouch(
+            answering_ ? sk::TouchPhase::Ended : sk::TouchPhase::Began, kTapId, at);
         answering_ = !answering_;
         return;
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 template <class T> class EntityList {
@@ -35,13 +36,16 @@ public:
             entity->removeFromParent();
         }
     }
+    // Out of the list, left where it is on the screen (the slot stays empty until sweep()).
+    sk::RefPtr<T> take(size_t index) { return std::exchange(entities_[index], nullptr); }
     void sweep()
     {
         std::erase_if(entities_, [](const sk::RefPtr<T>& e) { return e == nullptr; });
     }
     void clear()
     {
-        for (size_t i = 0; i < entities_.size(); ++i) remove(i);
+        for (size_t i = 0; i < entities_.size(); ++i)
+            remove(i);
         entities_.clear();
     }
 

@@ -3,15 +3,16 @@
 #include "content/LevelManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "game/boss/BossScript.h"
+#include "game/boss/GameBossChangeDialogLayer.h"
 #include "game/run/GameLayer.h"
+#include "game/run/ReliveOffer.h"
 #include "persistence/GameManager.h"
-#include "platform/PlatformInfo.h"
 #include "ui/dialogs/ConfigDialogLayer.h"
 #include "ui/dialogs/FailureDialogLayer.h"
 #include "ui/dialogs/MessageDialogs.h"
 #include "ui/dialogs/PassLevelDialogLayer.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -23,7 +24,8 @@ constexpr int kRewardShowZOrder = 1000; // over the reward dialog (999)
 void GameLayer::showPauseDialog()
 {
     auto dialog = ConfigDialogLayer::create(
-        this, [this] { config2SelectLevelLayer(); }, [this] { restartGame(); }, [this] { resume_callback(); });
+        this, [this] { config2SelectLevelLayer(); }, [this] { restartGame(); },
+        [this] { resume_callback(); });
     if (dialog) dialog->DoModal();
 }
 
@@ -31,8 +33,9 @@ void GameLayer::showPassLevelDialog()
 {
     sk::AudioEngine::shared().stopBackgroundMusic();
     playEffect("music/pass_level.mp3");
-    auto dialog = PassLevelDialogLayer::create(this, currentScore, static_cast<int>(currentDistance),
-        currentCoinCount, GameManager::sharedGameManager()->getLevelStarCount(level), [this] { restartGame(); },
+    auto dialog = PassLevelDialogLayer::create(
+        this, currentScore, static_cast<int>(currentDistance), currentCoinCount,
+        GameManager::sharedGameManager()->getLevelStarCount(level), [this] { restartGame(); },
         [this] { passLevel2SelectLevelLayer(); });
     if (dialog) dialog->DoModal();
 }
@@ -59,29 +62,15 @@ void GameLayer::showGetInvincibleRewardDialog()
 void GameLayer::showFailureDialog()
 {
     failRun();
-    auto dialog = FailureDialogLayer::create(this, currentScore, static_cast<int>(currentDistance),
-        currentCoinCount, [this] { transition2SelectLevelLayer(); }, [this] { restartGame(); });
+    auto dialog = FailureDialogLayer::create(
+        this, currentScore, static_cast<int>(currentDistance), currentCoinCount,
+        [this] { transition2SelectLevelLayer(); }, [this] { restartGame(); });
     if (dialog) dialog->DoModal();
 }
 
 void GameLayer::showReliveDialog()
 {
-    const int price = getRelivePrice();
-    if (GameManager::sharedGameManager()->getCoinCount() < price) {
-        showFailureDialog();
-        return;
-    }
-    GameManager* profile = GameManager::sharedGameManager();
-    const std::string offer = profile->getString("failDialogContent1");
-    char text[160];
-    if (PlatformInfo::getLanguage() == "jp")
-        std::snprintf(text, sizeof text, "%d%s", price, offer.c_str());
-    else
-        std::snprintf(text, sizeof text, "%s%d", offer.c_str(), price);
-    const std::string question = profile->getString("failDialogContent2");
-    auto dialog = Normal2BtnsDialogLayer::create(
-        this, text, question.c_str(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
-    if (dialog) dialog->DoModal();
+    offerPaidRelive(this, getRelivePrice(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
 }
 
 void GameLayer::showQueenReliveDialog()
@@ -89,9 +78,27 @@ void GameLayer::showQueenReliveDialog()
     GameManager* profile = GameManager::sharedGameManager();
     const std::string first = profile->getString("queenReliveDialogContent1");
     const std::string second = profile->getString("queenReliveDialogContent2");
-    auto dialog = Normal1BtnDialogLayer::create(this, first.c_str(), second.c_str(), [this] { queenRelive(); });
+    auto dialog
+        = Normal1BtnDialogLayer::create(this, first.c_str(), second.c_str(), [this] { queenRelive(); });
     if (dialog) dialog->DoModal();
 }
 
-// The boss battle takes over here once it exists; until then the run waits under the clouds.
-void GameLayer::showBossDialogLayer() { }
+// The battle of the boss row's boss, over this run; a boss type without a
+// script has no battle.
+void GameLayer::showBossDialogLayer()
+{
+    const BossScript* script = findBossScript(bossProperty.enemyType);
+    if (!script) return;
+    auto exit = [this](int coins, int score, int kills, int relives) {
+        exitBossDialogLayer_callback(coins, score, kills, relives);
+    };
+    const sk::RefPtr<GameBossDialogLayer> battle = script->changesForm
+        ? sk::RefPtr<GameBossDialogLayer>(
+            GameBossChangeDialogLayer::create(this, backgroundFile, currentCoinCount, currentScore, killCount,
+                currentDistance, script->itemCount, deathCount, bossProperty, exit))
+        : GameBossDialogLayer::create(this, backgroundFile, currentCoinCount, currentScore, killCount,
+            currentDistance, script->itemCount, deathCount, bossProperty, exit);
+    if (!battle) return;
+    battle->showBossMoveShootAnimation(makeBossScriptAction(script->steps, *battle));
+    battle->DoModal();
+}

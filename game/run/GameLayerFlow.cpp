@@ -14,8 +14,9 @@
 namespace {
 
 // Steps stopped by a pause; shots in flight keep moving.
-constexpr std::array<const char*, 8> kPausedSteps { "collisionDetection", "itemsMagnetizing", "updateBackground",
-    "addRoleBullet", "addLeftPetBullet", "addRightPetBullet", "addBarriersEnemys", "updateUI" };
+constexpr std::array<const char*, 8> kPausedSteps { "collisionDetection", "itemsMagnetizing",
+    "updateBackground", "addRoleBullet", "addLeftPetBullet", "addRightPetBullet", "addBarriersEnemys",
+    "updateUI" };
 constexpr float kShakeDistance = 120;
 const sk::Vec2 kFlyOut { 320, 1200 };
 
@@ -37,7 +38,8 @@ void GameLayer::pauseGame()
     role->setActive(false);
     if (pauseButton) pauseButton->setTouchEnabled(false);
     setKeypadEnabled(false);
-    for (const char* key : kPausedSteps) unschedule(key);
+    for (const char* key : kPausedSteps)
+        unschedule(key);
     stopPowerUpTimers();
     stopLevelTimer();
 }
@@ -140,9 +142,9 @@ void GameLayer::reliveRole()
     role->relive();
     role->setActive(true);
     runAction(run::sequence({ run::delay(1.0f), run::call([this] {
-        roleStartInvincible();
-        resumeGame();
-    }) }));
+                                 roleStartInvincible();
+                                 resumeGame();
+                             }) }));
 }
 
 void GameLayer::endRoleStates()
@@ -178,8 +180,10 @@ void GameLayer::shakeScreen()
     shake(getChildByTag(kBackgroundTag));
     shake(getChildByTag(kBackgroundTag + 1));
     shake(role);
-    for (size_t i = 0; i < enemyList.size(); ++i) shake(enemyList[i]);
-    for (size_t i = 0; i < items.size(); ++i) shake(items[i]);
+    for (size_t i = 0; i < enemyList.size(); ++i)
+        shake(enemyList[i]);
+    for (size_t i = 0; i < items.size(); ++i)
+        shake(items[i]);
 }
 
 // --- Passing, failing and saving ---
@@ -206,8 +210,8 @@ void GameLayer::passLevel()
     if (run::isBonusLevel(level)) {
         GameManager* profile = GameManager::sharedGameManager();
         profile->setItemInvincibleCount(profile->getItemInvincibleCount() + run::kBonusInvincibleReward);
-        runAction(run::sequence({ run::delay(1.0f), run::call([this] { showPassLevelDialog(); }), run::delay(0.5f),
-            run::call([this] { showGetInvincibleRewardDialog(); }) }));
+        runAction(run::sequence({ run::delay(1.0f), run::call([this] { showPassLevelDialog(); }),
+            run::delay(0.5f), run::call([this] { showGetInvincibleRewardDialog(); }) }));
     } else {
         runAction(run::sequence({ run::delay(1.0f), run::call([this] { showPassLevelDialog(); }) }));
     }
@@ -216,6 +220,18 @@ void GameLayer::passLevel()
 }
 
 void GameLayer::saveGameData()
+{
+    saveRunTotals();
+    GameManager* profile = GameManager::sharedGameManager();
+    AchievementManager* achievements = AchievementManager::sharedAchievementManager();
+    savedStars = LevelManager::sharedLevelManager()->getStarsForKills(killCount);
+    profile->setLevelStarCount(level, savedStars);
+    const int starSteps = run::reachedSteps(profile->getTotalStarCount(), run::kStarThresholds);
+    for (int step = 1; step <= starSteps; ++step)
+        achievements->unlockAchievementStep("STAR_COUNT", step);
+}
+
+void GameLayer::saveRunTotals()
 {
     GameManager* profile = GameManager::sharedGameManager();
     AchievementManager* achievements = AchievementManager::sharedAchievementManager();
@@ -226,14 +242,10 @@ void GameLayer::saveGameData()
     profile->addTotalKill(killCount);
     const int totalKills = profile->getTotalKill();
     const int killSteps = run::reachedSteps(totalKills, run::kKillThresholds);
-    for (int step = 1; step <= killSteps; ++step) achievements->unlockAchievementStep("KILL_ENEMY", step);
+    for (int step = 1; step <= killSteps; ++step)
+        achievements->unlockAchievementStep("KILL_ENEMY", step);
     PlatformInfo::sendTotalKilled(totalKills);
     PlatformInfo::incrementKilledAchievements(killCount);
-
-    savedStars = LevelManager::sharedLevelManager()->getStarsForKills(killCount);
-    profile->setLevelStarCount(level, savedStars);
-    const int starSteps = run::reachedSteps(profile->getTotalStarCount(), run::kStarThresholds);
-    for (int step = 1; step <= starSteps; ++step) achievements->unlockAchievementStep("STAR_COUNT", step);
 }
 
 void GameLayer::failRun()
@@ -301,7 +313,7 @@ void GameLayer::leaveToMaps()
 
 // --- Boss hand-over ---
 
-void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, int deaths)
+void GameLayer::setRunCounters(int coins, int score, int kills, int deaths)
 {
     currentCoinCount = coins;
     currentScore = score;
@@ -309,8 +321,13 @@ void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, in
     deathCount = deaths;
     setCurrentCoinCount(currentCoinCount);
     setCurrentScore(currentScore);
+}
+
+void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, int deaths)
+{
+    setRunCounters(coins, score, kills, deaths);
     showCloudOutAnimation();
     if (role) role->setActive(true);
-    runAction(run::sequence({ run::delay(1.5f), run::call([this] { showReadyGoAnimation(); }), run::delay(1.0f),
-        run::call([this] { resumeGame(); }) }));
+    runAction(run::sequence({ run::delay(1.5f), run::call([this] { showReadyGoAnimation(); }),
+        run::delay(1.0f), run::call([this] { resumeGame(); }) }));
 }

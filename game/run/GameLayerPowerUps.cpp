@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 4> kTimerKeys { "rushTimer", "powerTimer", "invincibleTimer", "magnetTimer" };
+constexpr std::array<const char*, 4> kTimerKeys { "rushTimer", "powerTimer", "invincibleTimer",
+    "magnetTimer" };
 constexpr float kTimerInterval = 0.1f;
 constexpr const char* kRoleShotKey = "addRoleBullet";
 const BulletProperty kRushWave { BULLET_RUSH_WAVE, 40.0f, 0, 0.0f, true };
@@ -18,13 +19,8 @@ enum AnalyticsItem { ANALYTICS_INVINCIBLE = 1, ANALYTICS_BOOM = 2 };
 
 void reportItemUse(int item, int level)
 {
-    kvAnalysis::sharedkvAnalysis()->items_info_push(item, 1, -1, level, "GameLayer", kvAnalysis::getTime_stamp());
-}
-
-bool isPickup(const BarrierItem* item)
-{
-    const int type = item->getBarrierItemProperty().barrierItemType;
-    return type >= ITEM_COIN_SMALL && type <= ITEM_SHELL;
+    kvAnalysis::sharedkvAnalysis()->items_info_push(
+        item, 1, -1, level, "GameLayer", kvAnalysis::getTime_stamp());
 }
 
 } // namespace
@@ -73,7 +69,8 @@ void GameLayer::startPowerUp(PowerUp kind)
     }
     schedule([this, kind](float dt) { powerUpTimer(kind, dt); }, kTimerKeys[kind], kTimerInterval);
     setPowerUpPercent(kind, 100);
-    for (sk::Node* node : { static_cast<sk::Node*>(itemIcons[kind]), static_cast<sk::Node*>(itemProgress[kind]) }) {
+    for (sk::Node* node :
+        { static_cast<sk::Node*>(itemIcons[kind]), static_cast<sk::Node*>(itemProgress[kind]) }) {
         if (!node) continue;
         node->runAction(run::sequence({ sk::ScaleTo::create(0.5f, 1.0f), sk::ScaleTo::create(0.2f, 0.7f) }));
     }
@@ -110,8 +107,8 @@ void GameLayer::endPowerUp(PowerUp kind)
         }
         role->setRushing(false);
         switchBackground(false);
-        role->runAction(run::sequence({ run::call([r = role.get()] { r->setInvincibleEnabel(); }), run::delay(1.0f),
-            run::call([r = role.get()] { r->setInvincibleDisable(); }) }));
+        role->runAction(run::sequence({ run::call([r = role.get()] { r->setInvincibleEnabel(); }),
+            run::delay(1.0f), run::call([r = role.get()] { r->setInvincibleDisable(); }) }));
         break;
     case POWER_UP_POWER:
         role->setPowering(false);
@@ -130,7 +127,8 @@ void GameLayer::endPowerUp(PowerUp kind)
 
 void GameLayer::stopPowerUpTimers()
 {
-    for (const char* key : kTimerKeys) unschedule(key);
+    for (const char* key : kTimerKeys)
+        unschedule(key);
 }
 
 void GameLayer::resumePowerUpTimers()
@@ -152,14 +150,7 @@ void GameLayer::scheduleRoleShots(float interval)
 
 void GameLayer::itemsMagnetizing(float)
 {
-    if (!role || !role->isActive()) return;
-    const sk::Vec2 at = role->getPosition();
-    const auto radius = static_cast<float>(role->getRoleProperty().absorptionRadius);
-    for (size_t i = 0; i < items.size(); ++i) {
-        BarrierItem* item = items[i];
-        if (item && isPickup(item) && (item->getMagnetized() || item->getPosition().distance(at) <= radius))
-            item->startMoving(at);
-    }
+    if (role) magnetizeItems(static_cast<float>(role->getRoleProperty().absorptionRadius));
 }
 
 void GameLayer::button_invincible_touchEvent()
@@ -193,21 +184,11 @@ void GameLayer::runBoomShow()
         if (i > 0) steps.push_back(run::delay(0.1f));
         const int count = run::kBoomBursts[i];
         steps.push_back(run::call([this, count] {
-            for (int n = 0; n < count; ++n) showBoomExplosion();
+            for (int n = 0; n < count; ++n)
+                showBoomExplosion();
         }));
     }
     runAction(sk::Sequence::create(std::move(steps)));
-}
-
-void GameLayer::showBoomExplosion()
-{
-    auto explosion = BoomExplosion::create();
-    if (!explosion) return;
-    const float x = 100 + static_cast<float>(sk::GameRandom::draw() % 441);
-    const float y = 200 + static_cast<float>(sk::GameRandom::draw() % 601);
-    explosion->setPosition(x, y);
-    explosion->setScale(1 + static_cast<float>(sk::GameRandom::draw() % 3));
-    explosionLayer->addChild(explosion, 5);
 }
 
 void GameLayer::killAllEnemies()

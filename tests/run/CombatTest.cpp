@@ -144,8 +144,11 @@ TEST_P(DurationTest, PowerUpLastsItsDuration)
     GameLayer* game = start(c.role);
     ASSERT_NE(game, nullptr);
     Role* role = game->getRole();
-    auto on = [&] { return c.item == ITEM_RUSH ? role->isRushing() : c.item == ITEM_POWER ? role->isPowering()
-                                                                                           : role->isMagnetizing(); };
+    auto on = [&] {
+        return c.item == ITEM_RUSH ? role->isRushing()
+            : c.item == ITEM_POWER ? role->isPowering()
+                                   : role->isMagnetizing();
+    };
     placeItem(kRolePoint, c.item);
     harness.runFrames(1);
     ASSERT_TRUE(on());
@@ -186,7 +189,8 @@ TEST_F(CombatTest, HomingShotKeepsFlyingStraightWhenItsTargetDiesEarly)
     placeEnemy({ 500, 900 }, ENEMY_NORMAL_1, 100000);
     auto homing = [&]() -> TrackingBullet* {
         for (size_t i = 0; i < game->getPetBullets().size(); ++i)
-            if (auto* shot = dynamic_cast<TrackingBullet*>(game->getPetBullets()[i]); shot && shot->getTargetEnemy())
+            if (auto* shot = dynamic_cast<TrackingBullet*>(game->getPetBullets()[i]);
+                shot && shot->getTargetEnemy())
                 return shot;
         return nullptr;
     };
@@ -230,7 +234,8 @@ TEST_P(LightTest, LightPetStrikesTheFirstEnemyAboveItInRange)
     EXPECT_TRUE(game->getPetBullets().size() == 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LightTest, testing::Values(LightCase { 1, 1 }, LightCase { 30, 2 }, LightCase { 50, 3 }),
+INSTANTIATE_TEST_SUITE_P(Levels, LightTest,
+    testing::Values(LightCase { 1, 1 }, LightCase { 30, 2 }, LightCase { 50, 3 }),
     [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 TEST_F(CombatTest, ShotScaleFollowsTheRoleLevelTiers)

@@ -164,7 +164,8 @@ TEST_F(FlowTest, StarsAndAchievementStepsFollowTheSavedTotals)
     profile()->addTotalKill(997);
     GameLayer* game = start();
     ASSERT_NE(game, nullptr);
-    for (int i = 0; i < 4; ++i) placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
+    for (int i = 0; i < 4; ++i)
+        placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
     harness.runFrames(90);
     ASSERT_EQ(game->getKillCount(), 4);
     game->saveGameData();
@@ -203,7 +204,8 @@ TEST_P(PassTest, PassingSavesUnlocksAndRewards)
 
 INSTANTIATE_TEST_SUITE_P(Levels, PassTest,
     testing::Values(PassCase { "available_level_opens_the_next", 3, 3, 4, 0 },
-        PassCase { "earlier_level_opens_nothing", 2, 3, 3, 0 }, PassCase { "last_level_stays_last", 42, 42, 42, 0 },
+        PassCase { "earlier_level_opens_nothing", 2, 3, 3, 0 },
+        PassCase { "last_level_stays_last", 42, 42, 42, 0 },
         PassCase { "bonus_level_gives_three_invincibles", 43, 10, 10, 3 },
         PassCase { "last_bonus_level_too", 47, 10, 10, 3 }),
     [](const auto& info) { return std::string(info.param.name); });
@@ -242,7 +244,8 @@ TEST_F(FlowTest, SameClockGivesTheSameRun)
         sk::GameRandom::seed(0); // as a fresh process starts
         GameLayer* game = start();
         choosePets(PET_NONE, 0);
-        for (int i = 0; i < 4; ++i) placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
+        for (int i = 0; i < 4; ++i)
+            placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
         harness.runFrames(120);
         Outcome o { game->getCurrentDistance(), game->getCurrentScore(), game->getCurrentCoinCount(),
             game->getKillCount(), {} };

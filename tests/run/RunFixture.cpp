@@ -34,9 +34,11 @@ void dropManagers()
 std::string row(int distance, int speed, std::array<int, 5> lanes, int hp)
 {
     std::string text = std::to_string(distance) + "," + std::to_string(speed);
-    for (int code : lanes) text += "," + std::to_string(code);
+    for (int code : lanes)
+        text += "," + std::to_string(code);
     for (int code : lanes) {
-        const bool enemy = (code >= ENEMY_NORMAL_1 && code <= ENEMY_BOSS_6) || (code >= ENEMY_NORMAL_6 && code <= ENEMY_BOSS_9);
+        const bool enemy = (code >= ENEMY_NORMAL_1 && code <= ENEMY_BOSS_6)
+            || (code >= ENEMY_NORMAL_6 && code <= ENEMY_BOSS_9);
         text += enemy ? ",0," + std::to_string(hp) + ",0" : ",0,0,0";
     }
     return text + "\n";
@@ -68,7 +70,8 @@ void RunTest::choosePets(PetType left, int leftLevel, PetType right, int rightLe
     pets->setLeftPetType(left);
     pets->setRightPetType(right);
     for (auto [type, level] : { std::pair { left, leftLevel }, std::pair { right, rightLevel } })
-        for (int l = pets->getPetLevel(type); type != PET_NONE && l < level; ++l) pets->upgradePetLevel(type);
+        for (int l = pets->getPetLevel(type); type != PET_NONE && l < level; ++l)
+            pets->upgradePetLevel(type);
 }
 
 GameLayer* RunTest::startRun(int level, RoleType role)
@@ -79,7 +82,8 @@ GameLayer* RunTest::startRun(int level, RoleType role)
     if (!scene) return nullptr;
     harness.director().runWithScene(scene);
     run.reset(shownRun());
-    if (!harness.runUntil([this] { return run->getRole()->isActive() && run->isScheduled("collisionDetection"); }))
+    if (!harness.runUntil(
+            [this] { return run->getRole()->isActive() && run->isScheduled("collisionDetection"); }))
         return nullptr;
     return run.get();
 }

@@ -19,7 +19,8 @@ TEST_P(RowFiringTest, RowFiresOnlyWhenTheIntegerDistanceHitsIt)
 {
     const RowCase c = GetParam();
     // The first row sets the scroll; the probe row holds one small coin in lane 3.
-    writeLevel(1, row(10, c.roleSpeed, { kNothing, kNothing, kNothing, kNothing, kNothing })
+    writeLevel(1,
+        row(10, c.roleSpeed, { kNothing, kNothing, kNothing, kNothing, kNothing })
             + row(c.rowDistance, c.roleSpeed, { kNothing, kNothing, ITEM_COIN_SMALL, kNothing, kNothing })
             + row(200, c.roleSpeed, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     GameLayer* game = startRun(1);
@@ -36,14 +37,16 @@ TEST_P(RowFiringTest, RowFiresOnlyWhenTheIntegerDistanceHitsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RowFiringTest,
-    testing::Values(RowCase { "at_nine_never", 9, 10, false }, RowCase { "reached_at_speed_10", 31, 10, true },
+    testing::Values(RowCase { "at_nine_never", 9, 10, false },
+        RowCase { "reached_at_speed_10", 31, 10, true },
         // Speed 30 moves 1.5 a frame from 10: the integer part goes 10, 11, 13, 14, 16 ...
         RowCase { "skipped_at_speed_30", 12, 30, false }, RowCase { "hit_at_speed_30", 13, 30, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunTest, DistanceGrowsByAFixedStepPerFrameAndTheBackgroundLoops)
 {
-    writeLevel(1, row(10, 10, { kNothing, kNothing, kNothing, kNothing, kNothing })
+    writeLevel(1,
+        row(10, 10, { kNothing, kNothing, kNothing, kNothing, kNothing })
             + row(900, 10, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     GameLayer* game = startRun(1);
     ASSERT_NE(game, nullptr);
@@ -60,7 +63,8 @@ TEST_F(RunTest, DistanceGrowsByAFixedStepPerFrameAndTheBackgroundLoops)
 
 TEST_F(RunTest, BossRowPlacesEarlierLanesWarnsAndStopsTheRun)
 {
-    writeLevel(1, row(10, 10, { ITEM_COIN_BIG, ENEMY_BOSS_1, ENEMY_NORMAL_1, BARRIER_1, ITEM_COIN_SMALL }, 50)
+    writeLevel(1,
+        row(10, 10, { ITEM_COIN_BIG, ENEMY_BOSS_1, ENEMY_NORMAL_1, BARRIER_1, ITEM_COIN_SMALL }, 50)
             + row(900, 10, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     GameLayer* game = startRun(1);
     ASSERT_NE(game, nullptr);
@@ -82,7 +86,8 @@ TEST_F(RunTest, BossRowPlacesEarlierLanesWarnsAndStopsTheRun)
 
 TEST_F(RunTest, RowsPlaceObjectsInLanesAndSetTheScroll)
 {
-    writeLevel(1, row(10, 14, { BARRIER_2, ITEM_DIAMOND, ENEMY_NORMAL_2, ENEMY_RUSH, ITEM_SHELL }, 7)
+    writeLevel(1,
+        row(10, 14, { BARRIER_2, ITEM_DIAMOND, ENEMY_NORMAL_2, ENEMY_RUSH, ITEM_SHELL }, 7)
             + row(900, 10, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     GameLayer* game = startRun(1);
     ASSERT_NE(game, nullptr);
@@ -100,7 +105,8 @@ TEST_F(RunTest, RowsPlaceObjectsInLanesAndSetTheScroll)
 
 TEST_F(RunTest, ObjectsBelowTheScreenLeaveTheRunWithoutScore)
 {
-    writeLevel(1, row(10, 10, { kNothing, kNothing, kNothing, kNothing, kNothing })
+    writeLevel(1,
+        row(10, 10, { kNothing, kNothing, kNothing, kNothing, kNothing })
             + row(900, 10, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     GameLayer* game = startRun(1);
     ASSERT_NE(game, nullptr);

@@ -2,8 +2,9 @@
 
 #include "content/PetManager.h"
 #include "game/entities/TrackingBullet.h"
-#include "game/run/GameLayer.h"
+#include "game/run/PlayField.h"
 #include "game/run/RunActions.h"
+#include "game/run/RunRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ bool isBombShot(int type)
 
 } // namespace
 
-void GameLayer::addRoleBullet(float)
+void PlayField::addRoleBullet(float)
 {
     if (!role || !role->isShooting() || role->getPositionY() > run::kShootCeiling) return;
     const sk::Vec2 at = role->getPosition();
@@ -37,17 +38,21 @@ void GameLayer::addRoleBullet(float)
     fireRoleShot(scale, { at.x + kPoweredSpread, at.y + kMuzzleRole });
 }
 
-void GameLayer::fireRoleShot(float scale, sk::Vec2 point)
+void PlayField::fireRoleShot(float scale, sk::Vec2 point)
 {
-    auto shot = Bullet::create(role->getRoleProperty().bulletProperty);
+    auto shot = shotPool.take(role->getRoleProperty().bulletProperty, roleBulletLayer);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(point);
-    roleBulletLayer->addChild(shot);
     roleBullets.add(shot);
 }
 
-void GameLayer::updateRoleBullet(float)
+void PlayField::retireShot(EntityList<Bullet>& list, size_t index)
+{
+    shotPool.give(list.take(index));
+}
+
+void PlayField::updateRoleBullet(float)
 {
     const float floorY = role ? role->getPositionY() : 0;
     for (size_t i = 0; i < roleBullets.size(); ++i) {
@@ -55,21 +60,21 @@ void GameLayer::updateRoleBullet(float)
         if (shot->getPositionY() < run::kScreenTop) shot->moveStraight(floorY);
     }
     for (size_t i = 0; i < roleBullets.size(); ++i)
-        if (roleBullets[i]->getPositionY() >= run::kScreenTop) roleBullets.remove(i);
+        if (roleBullets[i]->getPositionY() >= run::kScreenTop) retireShot(roleBullets, i);
     roleBullets.sweep();
 }
 
-void GameLayer::addLeftPetBullet(float)
+void PlayField::addLeftPetBullet(float)
 {
     addPetBullet(leftPet);
 }
 
-void GameLayer::addRightPetBullet(float)
+void PlayField::addRightPetBullet(float)
 {
     addPetBullet(rightPet);
 }
 
-void GameLayer::addPetBullet(Pet* pet)
+void PlayField::addPetBullet(Pet* pet)
 {
     if (!pet || !pet->isActive() || !pet->isShooting() || pet->getPositionY() >= run::kShootCeiling) return;
     const int type = pet->getPetProperty().petType;
@@ -83,17 +88,16 @@ void GameLayer::addPetBullet(Pet* pet)
     }
 }
 
-void GameLayer::fireStraightPetShot(Pet* pet, float scale)
+void PlayField::fireStraightPetShot(Pet* pet, float scale)
 {
-    auto shot = Bullet::create(pet->getPetProperty().bulletProperty);
+    auto shot = shotPool.take(pet->getPetProperty().bulletProperty, petBulletLayer);
     if (!shot) return;
     shot->setScale(scale);
     shot->setPosition(pet->getPositionX(), pet->getPositionY() + kMuzzlePet);
-    petBulletLayer->addChild(shot);
     petBullets.add(shot);
 }
 
-void GameLayer::fireHomingBomb(Pet* pet)
+void PlayField::fireHomingBomb(Pet* pet)
 {
     auto shot = TrackingBullet::create(pet->getPetProperty().bulletProperty);
     if (!shot) return;
@@ -114,9 +118,9 @@ void GameLayer::fireHomingBomb(Pet* pet)
     petBullets.add(shot);
 }
 
-void GameLayer::strikeWithLight(Pet* pet)
+void PlayField::strikeWithLight(Pet* pet)
 {
-    const int strikes = 1 + (lightPetLevel >= run::kStrongPetLevel ? 1 : 0) + (lightPetLevel >= 50 ? 1 : 0);
+    const int strikes = lightStrikesPerTick();
     const PetProperty& property = pet->getPetProperty();
     for (int strike = 0; strike < strikes; ++strike) {
         const sk::Vec2 from = pet->getPosition();
@@ -131,25 +135,29 @@ void GameLayer::strikeWithLight(Pet* pet)
             if (auto beam = Bullet::create(property.bulletProperty)) {
                 beam->setAnchorPoint({ 0.5f, 0 });
                 beam->setPosition(from);
-                if (beam->getContentSize().height > 0) beam->setScaleY(distance / beam->getContentSize().height);
-                const float angle = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
+                if (beam->getContentSize().height > 0)
+                    beam->setScaleY(distance / beam->getContentSize().height);
+                const float angle
+                    = std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
                 beam->setRotation(90 - angle);
                 beam->runAction(run::sequence({ sk::FadeOut::create(0.15f), sk::RemoveSelf::create() }));
                 petBulletLayer->addChild(beam);
             }
             enemy->hurt(property.bulletProperty.damage);
             playEffect("music/light.mp3");
-            if (!enemy->isActive()) {
-                playParticle("particle/role1_shoot.plist", enemy->getPosition());
-                killEnemy(i, true);
-            }
+            if (!enemy->isActive()) enemyDown(i, "particle/role1_shoot.plist", nullptr);
             break;
         }
     }
     enemyList.sweep();
 }
 
-void GameLayer::updatePetBullet(float)
+int PlayField::lightStrikesPerTick() const
+{
+    return 1 + (lightPetLevel >= run::kStrongPetLevel ? 1 : 0) + (lightPetLevel >= 50 ? 1 : 0);
+}
+
+void PlayField::updatePetBullet(float)
 {
     Pet* leader = leftPet ? leftPet.get() : rightPet.get();
     if (!leader) return;
@@ -173,19 +181,19 @@ void GameLayer::updatePetBullet(float)
         if (isBombShot(shot->getBulletProperty().bulletType)) {
             if (shot->hasReachedRange()) {
                 explodeBomb(shot);
-                petBullets.remove(i);
+                retireShot(petBullets, i);
             } else if (y >= run::kScreenTop || y <= 0) {
-                petBullets.remove(i);
+                retireShot(petBullets, i);
             }
         } else if (y >= run::kScreenTop) {
-            petBullets.remove(i);
+            retireShot(petBullets, i);
         }
     }
     petBullets.sweep();
     enemyList.sweep();
 }
 
-void GameLayer::explodeBomb(Bullet* shot)
+void PlayField::explodeBomb(Bullet* shot)
 {
     const sk::Vec2 at = shot->getPosition();
     blastAround(at, shot->getBulletProperty().damage);
@@ -194,7 +202,7 @@ void GameLayer::explodeBomb(Bullet* shot)
     playParticle("particle/bombRing.plist", at);
 }
 
-void GameLayer::blastAround(sk::Vec2 centre, int damage)
+void PlayField::blastAround(sk::Vec2 centre, int damage)
 {
     for (size_t i = 0; i < enemyList.size(); ++i) {
         Enemy* enemy = enemyList[i];
@@ -202,6 +210,6 @@ void GameLayer::blastAround(sk::Vec2 centre, int damage)
         if (!enemy || !enemy->isActive() || enemy->getPosition().distance(centre) > run::kBlastRadius)
             continue;
         enemy->hurt(damage);
-        if (!enemy->isActive()) killEnemy(i, true);
+        if (!enemy->isActive()) enemyDown(i, nullptr, nullptr);
     }
 }
