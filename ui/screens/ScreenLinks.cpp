@@ -1,9 +1,10 @@
 #include "ui/screens/ScreenLinks.h"
 
+#include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
 
-// The maps, the endless run and the pet screen are still being written; until they are
-// linked here, the steps leading to them do nothing.
+// The maps and the pet screen are still being written; until they are linked here, the steps
+// leading to them do nothing.
 
 sk::RefPtr<BaseLayer> createLevelMap(bool)
 {
@@ -12,7 +13,7 @@ sk::RefPtr<BaseLayer> createLevelMap(bool)
 
 sk::RefPtr<BaseLayer> createLevelRun(int level)
 {
-    if (level == 48) return nullptr;
+    if (level == 48) return GameEndlessLayer::create();
     return GameLayer::create();
 }
 
