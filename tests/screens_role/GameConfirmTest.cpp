@@ -144,4 +144,24 @@ TEST_F(GameConfirmTest, ARoleChosenOnTheRoleScreenFliesHere)
     EXPECT_THAT(pictureOf("Image_name"), testing::EndsWith("text/text_rolename2.png"));
 }
 
+TEST_F(GameConfirmTest, EveryPictureAndEffectTheScreensNameIsShipped)
+{
+    GameManager::sharedGameManager()->setItemBoomCount(3);
+    showConfirm();
+    tapWidget("Button_role_upgrade"); // too few coins: nothing but the click
+    tapWidget("Button_role");
+    sk::Node* roles = harness.runningScene()->getChildByTag(RoleDialogLayer::kDialogTag);
+    ASSERT_NE(roles, nullptr);
+    for (int i = 0; i < 4; ++i)
+        tapNode(sk::seekWidgetByName(roles, "Button_right"));
+    harness.runSeconds(2.5f);
+    std::vector<std::string> missing;
+    for (const std::string& line : harness.logLines()) {
+        if (line.find("information.plist") != std::string::npos) continue; // not the screens' to ship
+        for (const char* sign : { "not found", "cannot", "unknown widget", "refused" })
+            if (line.find(sign) != std::string::npos) missing.push_back(line);
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 } // namespace
