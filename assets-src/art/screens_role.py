@@ -64,16 +64,6 @@ def bubble(text, colour):
     return s
 
 
-def finger():
-    """A pointing hand, fingertip at the top centre."""
-    s = Svg(64, 96)
-    s.add(shape("M24 12 Q32 0 40 12 V46 Q52 42 56 52 Q62 70 52 84 Q44 94 28 92 Q12 90 8 72 L6 54 Q8 46 16 50 "
-                "L24 56 Z", "#fff0e0", 3.5),
-          el("path", d="M24 56 V44 M40 46 V58", fill="none", stroke=INK, stroke_width=2.0, opacity=0.4),
-          gloss(30, 16, 4, 2, 0.7))
-    return s
-
-
 def coin_icon():
     s = Svg(44, 44, view=(0, 0, 40, 40))
     inner = items.coin(0, True)
@@ -134,7 +124,7 @@ def pictures():
             ("text/text_role4unlock.png", text_line(["Opens after", "level 30"], 220, 84, 28, "#e0485e"))]
     out += [("ui/item_pet%d.png" % (n + 1), slot(pets.pet(stem, 0))) for n, stem in enumerate(PET_STEMS)]
     out += [("ui/pet_add.png", slot()), ("ui/bubble_upgrade.png", bubble("UP!", "#ff8a1a")),
-            ("ui/bubble_fight.png", bubble("Fight!", "#e0485e")), ("ui/finger.png", finger()),
+            ("ui/bubble_fight.png", bubble("Fight!", "#e0485e")),
             ("ui/coin_icon.png", coin_icon()), ("ui/arrow_left.png", arrow(True)), ("ui/arrow_right.png", arrow(False)),
             ("ui/role_fight.png", fight_mark()), ("ui/attack_bar.png", bar(False)),
             ("ui/attack_bar_back.png", bar(True)), ("ui/tool_count_back.png", count_back()),

@@ -10,6 +10,7 @@
 #include "game/run/GameLayer.h"
 #include "persistence/GameManager.h"
 #include "ui/dialogs/TipDialogLayer.h"
+#include "ui/maps/SelectLevelLayer.h"
 #include "ui/screens/GameConfirmLayer.h"
 #include "ui/screens/RoleDialogLayer.h"
 
@@ -123,6 +124,21 @@ TEST_F(GameConfirmTest, StartingRunsTheCurrentLevelOrTheEndlessRun)
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(dynamic_cast<GameEndlessLayer*>(run) != nullptr, level == 48);
         EXPECT_NE(dynamic_cast<GameLayer*>(run), nullptr);
+    }
+}
+
+TEST_F(GameConfirmTest, BackGoesToTheMapOfTheAvailableLevel)
+{
+    // The second map needs the level pack, which no test profile has downloaded. Past the first
+    // day, the map offers no login reward.
+    GameManager::sharedGameManager()->addLoginCount(1);
+    for (const int available : { 5, 31 }) {
+        SCOPED_TRACE(available);
+        setAvailableLevel(available);
+        showConfirm();
+        harness.backKey();
+        harness.runFrames(1);
+        EXPECT_NE(childOfType<SelectLevelLayer>(harness.runningScene()), nullptr);
     }
 }
 

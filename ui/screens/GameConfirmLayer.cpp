@@ -17,6 +17,7 @@
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
 #include "ui/dialogs/TipDialogLayer.h"
+#include "ui/maps/MapLinks.h"
 #include "ui/screens/CoinLabel.h"
 #include "ui/screens/LevelupEffect.h"
 #include "ui/screens/RoleDialogLayer.h"

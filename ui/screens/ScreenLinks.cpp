@@ -2,22 +2,17 @@
 
 #include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
+#include "ui/maps/SelectLevelLayer.h"
+#include "ui/maps/SelectLevelLayer2.h"
 
-// The maps and the pet screen are still being written; until they are linked here, the steps
-// leading to them do nothing.
-
-sk::RefPtr<BaseLayer> createLevelMap(bool)
+sk::RefPtr<BaseLayer> createLevelMap(bool secondMap)
 {
-    return nullptr;
+    if (secondMap) return SelectLevelLayer2::create();
+    return SelectLevelLayer::create();
 }
 
 sk::RefPtr<BaseLayer> createLevelRun(int level)
 {
     if (level == 48) return GameEndlessLayer::create();
     return GameLayer::create();
-}
-
-sk::RefPtr<BaseDialogLayer> createPetScreen(BaseLayer*, DialogCallback)
-{
-    return nullptr;
 }
