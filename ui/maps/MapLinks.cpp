@@ -1,8 +1,6 @@
 #include "ui/maps/MapLinks.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "ui/screens/GameConfirmLayer.h"
-#include "ui/screens/RoleDialogLayer.h"
 
 sk::RefPtr<BaseLayer> createHomeScreen()
 {
@@ -11,12 +9,12 @@ sk::RefPtr<BaseLayer> createHomeScreen()
 
 sk::RefPtr<BaseLayer> createPreGameScreen()
 {
-    return GameConfirmLayer::create();
+    return nullptr;
 }
 
-sk::RefPtr<BaseDialogLayer> createRoleScreen(BaseLayer* owner, DialogCallback coinsChanged)
+sk::RefPtr<BaseDialogLayer> createRoleScreen(BaseLayer*, DialogCallback)
 {
-    return RoleDialogLayer::create(owner, std::move(coinsChanged), {});
+    return nullptr;
 }
 
 sk::RefPtr<BaseDialogLayer> createPetScreen(BaseLayer*, DialogCallback)
