@@ -24,14 +24,15 @@ import films  # noqa: E402
 import gameui  # noqa: E402
 import maps  # noqa: E402
 import particles  # noqa: E402
+import screens_role  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
 import startup  # noqa: E402
 import ui  # noqa: E402
 
 # Folders of assets/ that hold nothing but generated files; they are rebuilt from scratch.
-OWNED = ["bg", "change", "enemy_bullet", "explosion", "film", "film2", "font", "item_barrier", "music", "pet_bullet",
-         "role_bullet", "text", "ui"]
+OWNED = ["bg", "change", "enemy_bullet", "explosion", "film", "film2", "font", "item_barrier", "levelup", "music",
+         "pet_bullet", "role_bullet", "text", "ui"]
 
 
 def run(*command):
@@ -72,10 +73,15 @@ class Builder:
             built[stem] = [name for name, _ in frames]
         return built
 
+    def build_armatures(self):
+        with open(self.out("levelup/levelup.ExportJson"), "w") as f:
+            json.dump(screens_role.levelup_armature(), f, indent=1, sort_keys=True)
+            f.write("\n")
+
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
-        pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + maps.pictures() + particles.textures()
-                    + startup.pictures())
+        pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + maps.pictures() + screens_role.pictures()
+                    + particles.textures() + startup.pictures())
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
         jpegs = [(self.out(path), svg)
                  for path, svg in ui.jpeg_pictures() + startup.jpeg_pictures() + maps.jpeg_pictures()]
@@ -171,6 +177,7 @@ def main():
     shutil.rmtree(args.work, ignore_errors=True)
     builder = Builder(args.tools, args.work, args.assets, args.docs)
     built = builder.build_sheets()
+    builder.build_armatures()
     builder.build_pictures()
     builder.write_films()
     builder.write_layouts()
