@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "sound"))
 import backgrounds  # noqa: E402
 import dialogs  # noqa: E402
 import particles  # noqa: E402
+import screens_pet  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
@@ -68,7 +69,7 @@ class Builder:
 
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
-        pictures = ui.pictures() + dialogs.pictures() + particles.textures()
+        pictures = ui.pictures() + dialogs.pictures() + screens_pet.pictures() + particles.textures()
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
         jpeg_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in ui.jpeg_pictures()]
         bg_jobs = [(backgrounds.background(n), os.path.join(self.work, "bg", "bg_%d.png" % (n + 1))) for n in range(8)]
