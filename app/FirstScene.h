@@ -4,6 +4,6 @@
 #include "app/LaunchOptions.h"
 #include "engine/scene/Scene.h"
 
-// A plain scene: the game has no start-up screens and no level run yet, so the
-// launch options change nothing here so far. Null only when the scene cannot be built.
+// The run of the asked level (level 1 without one), flown by the pilot when
+// asked; a plain scene when that level has no run.
 sk::RefPtr<sk::Scene> createFirstScene(const LaunchOptions& options);

@@ -6,6 +6,7 @@ pictures, bake fonts; sox and lame make the sounds. Same sources, same bytes."""
 
 import argparse
 import base64
+import json
 import os
 import plistlib
 import shutil
@@ -19,15 +20,17 @@ sys.path.insert(0, os.path.join(HERE, "sound"))
 
 import backgrounds  # noqa: E402
 import dialogs  # noqa: E402
+import gameui  # noqa: E402
 import particles  # noqa: E402
 import screens_pet  # noqa: E402
+import screens_role  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
 import ui  # noqa: E402
 
 # Folders of assets/ that hold nothing but generated files; they are rebuilt from scratch.
-OWNED = ["bg", "change", "enemy_bullet", "explosion", "font", "item_barrier", "music", "pet_bullet", "role_bullet",
-         "text", "ui"]
+OWNED = ["bg", "change", "enemy_bullet", "explosion", "font", "item_barrier", "levelup", "music", "pet_bullet",
+         "role_bullet", "text", "ui"]
 
 
 def run(*command):
@@ -67,9 +70,15 @@ class Builder:
             built[stem] = [name for name, _ in frames]
         return built
 
+    def build_armatures(self):
+        with open(self.out("levelup/levelup.ExportJson"), "w") as f:
+            json.dump(screens_role.levelup_armature(), f, indent=1, sort_keys=True)
+            f.write("\n")
+
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
-        pictures = ui.pictures() + dialogs.pictures() + screens_pet.pictures() + particles.textures()
+        pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + screens_role.pictures()
+                    + screens_pet.pictures() + particles.textures())
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
         jpeg_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in ui.jpeg_pictures()]
         bg_jobs = [(backgrounds.background(n), os.path.join(self.work, "bg", "bg_%d.png" % (n + 1))) for n in range(8)]
@@ -147,6 +156,7 @@ def main():
     shutil.rmtree(args.work, ignore_errors=True)
     builder = Builder(args.tools, args.work, args.assets, args.docs)
     built = builder.build_sheets()
+    builder.build_armatures()
     builder.build_pictures()
     builder.build_fonts()
     sounds.build(os.path.join(args.assets, "music"), os.path.join(args.work, "sound"))

@@ -1,6 +1,7 @@
 #include "app/RendererEntry.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
+#include "desktop/RunWatch.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -20,9 +21,12 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
         launchOptions(options));
     sk::HeadlessLoop loop(director, clock);
-    while (!director.isEnded() && (!options.frames || loop.framesRun() < *options.frames))
+    RunWatch watch(options.autoplay);
+    while (!director.isEnded() && !watch.finished() && (!options.frames || loop.framesRun() < *options.frames)) {
         loop.runFrame();
-    return finishRun(options, renderer.get());
+        watch.observe();
+    }
+    return finishRun(options, renderer.get(), watch.report());
 }
 
 } // namespace desktop

@@ -24,7 +24,7 @@ void awaitNetwork()
 
 } // namespace
 
-int finishRun(const CommandLine& options, sk::Renderer* renderer)
+int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
 {
     int status = 0;
     awaitNetwork();
@@ -35,9 +35,8 @@ int finishRun(const CommandLine& options, sk::Renderer* renderer)
         }
     }
     if (!options.report.empty()) {
-        RunReport report;
-        report.frames = sk::Director::shared().getTotalFrames();
-        if (!writeRunReport(options.report, report)) status = 1;
+        run.frames = sk::Director::shared().getTotalFrames();
+        if (!writeRunReport(options.report, run)) status = 1;
     }
     destroyApplication();
     sk::Director::shared().setRenderer(nullptr);

@@ -2,6 +2,7 @@
 // The two ways the host runs the game (headless, in a window) and the ending they share.
 
 #include "desktop/CommandLine.h"
+#include "desktop/RunReport.h"
 #include "engine/base/Clock.h"
 
 namespace sk {
@@ -17,8 +18,8 @@ int runWindow(const CommandLine& options, sk::FakeClock* clock);
 
 // The end of every run: in-flight network work is awaited (a few seconds at
 // most) and its completions delivered, the screenshot (from `renderer`, which may
-// be null) and the report are written, then the application's exit step runs.
-// Returns the process status.
-int finishRun(const CommandLine& options, sk::Renderer* renderer);
+// be null) and the report (`run`, with the frames added) are written, then the
+// application's exit step runs. Returns the process status.
+int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run);
 
 } // namespace desktop

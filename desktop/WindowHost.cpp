@@ -1,6 +1,7 @@
 #include "app/RendererEntry.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
+#include "desktop/RunWatch.h"
 #include "desktop/SdlTextInput.h"
 #include "desktop/WindowInput.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
@@ -92,13 +93,15 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
     installSdlTextInput();
     WindowInput input(window, [&renderer](sk::Vec2 point) { return renderer->windowToFrame(point); });
     RealTimeLoop loop(director, clock, *renderer);
+    RunWatch watch(options.autoplay);
     bool open = true;
-    while (open && !director.isEnded()) {
+    while (open && !director.isEnded() && !watch.finished()) {
         for (SDL_Event event; open && SDL_PollEvent(&event);)
             open = feedSdlTextInput(event) || input.handle(event);
         if (open) open = loop.advance(options.frames);
+        watch.observe();
     }
-    return finishRun(options, renderer.get());
+    return finishRun(options, renderer.get(), watch.report());
 }
 
 } // namespace

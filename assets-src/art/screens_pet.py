@@ -1,5 +1,6 @@
 """Pictures of the pet screen and the achievements screen: the pet rows and their buttons, the
-slot chooser and markers, the pet icons, the achievement cards, bars, collect buttons and coins."""
+slot chooser and markers, the achievement cards, bars, collect buttons and coins. The pet icons
+of the slots and the candy pet's unlock note are the role screens' (screens_role)."""
 
 import items
 import pets
@@ -74,21 +75,6 @@ def marker(text, colour):
     return s
 
 
-def slot(n):
-    """A round pet slot of the chooser and the pre-game screen; n is 0-4, or None for an empty one."""
-    s = Svg(120, 120)
-    s.add(el("circle", cx=60.0, cy=62.0, r=55.0, fill="#000000", opacity=0.2),
-          el("circle", cx=60.0, cy=58.0, r=55.0, fill=s.radial([(0, "#ffffff"), (1, "#ffd6ea")]), stroke="#ff7ab8",
-             stroke_width=5.0))
-    if n is None:
-        plus = "M60 30 V86 M32 58 H88"
-        s.add(el("path", d=plus, stroke=INK, stroke_width=16.0, stroke_linecap="round"),
-              el("path", d=plus, stroke="#ff9ccf", stroke_width=9.0, stroke_linecap="round"))
-    else:
-        s.add(_pet_drawing(s, n, 16, 10, 1.1))
-    return s
-
-
 def chooser():
     """The bubble that offers the left and right slot (296 x 210; the slots sit on its halves)."""
     s = Svg(296, 210)
@@ -98,13 +84,6 @@ def chooser():
           el("line", x1=148.0, y1=24.0, x2=148.0, y2=180.0, stroke="#ffb0d4", stroke_width=3.0,
              stroke_dasharray="8 8"),
           label(74, 190, "Left", 26, "#ff5aa0", "#ffffff", 4), label(222, 190, "Right", 26, "#ff5aa0", "#ffffff", 4))
-    return s
-
-
-def unlock_note():
-    s = Svg(380, 64)
-    s.add(el("rect", x=3.0, y=3.0, width=374.0, height=58.0, rx=29.0, fill="#3a2346", opacity=0.75),
-          label(190, 42, "Opens after level 30", 28, "#ffe14a", INK, 4))
     return s
 
 
@@ -162,9 +141,7 @@ def pictures():
             ("ui/pet_fight.png", word_button("Fight!", "#ff9a8a", "#e0485e")),
             ("ui/pet_rest.png", word_button("Rest", "#c8b0ff", "#7a4ae0")),
             ("ui/pet_left.png", marker("LEFT", "#ff5aa0")), ("ui/pet_right.png", marker("RIGHT", "#2a8ae0")),
-            ("ui/pet_add.png", slot(None)), ("ui/pet_select_pos.png", chooser()),
-            ("text/text_role4unlock.png", unlock_note())]
-    out += [("ui/item_pet%d.png" % (n + 1), slot(n)) for n in range(5)]
+            ("ui/pet_select_pos.png", chooser())]
     out += [("ui/achievement_item.png", achievement_card()), ("ui/achievement_bar.png", bar("track")),
             ("ui/achievement_star.png", bar("filling")), ("ui/achievement_star3.png", bar("full")),
             ("ui/achievement_ok.png", collect_button(False)), ("ui/achievement_ok_highlight.png", collect_button(True)),

@@ -186,11 +186,17 @@ def fireworks(n):
     return recipe
 
 
+def levelup(sy):
+    rise = arpeggio(sy, ["C5", "E5", "G5", "C6", "E6", "G6", "C7"], 0.045, "square", -10)
+    chord = sy.mix([sy.tone(0.5, "sine", freq("C7"), -6, 0.45), sy.tone(0.5, "triangle", freq("G6"), -8, 0.45)])
+    return sy.seq([rise, chord])
+
+
 EFFECTS = {
     "click": click, "small_coin": small_coin, "big_coin": big_coin, "diamond": diamond, "get_item": get_item,
     "ready_go": ready_go, "alarm": alarm, "yun": yun, "bomb": bomb, "boomExplosion": boom_explosion, "ice": ice,
     "light": light, "enemy_dead": enemy_dead, "rush_enemy": rush_enemy, "role_rush": role_rush,
-    "role_dead": role_dead, "boss_die": boss_die, "pass_level": pass_level,
+    "role_dead": role_dead, "boss_die": boss_die, "pass_level": pass_level, "levelup": levelup,
     "fireworks_1": fireworks(1), "fireworks_2": fireworks(2), "fireworks_3": fireworks(3),
 }
 

@@ -1,0 +1,33 @@
+#include "desktop/RunWatch.h"
+
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/run/GameLayer.h"
+
+namespace desktop {
+
+void RunWatch::observe()
+{
+    sk::Scene* scene = sk::Director::shared().getRunningScene();
+    const auto* run = scene ? dynamic_cast<const GameLayer*>(scene->getChildByTag(GameLayer::kTag)) : nullptr;
+    if (!run) return;
+    report_.level = run->getLevel();
+    switch (run->getRunResult()) {
+    case RunResult::Passed:
+        report_.result = "passed";
+        break;
+    case RunResult::Failed:
+        report_.result = "failed";
+        break;
+    case RunResult::Running:
+        report_.result = "running";
+        break;
+    }
+    report_.stars = run->getSavedStars();
+    report_.score = run->getCurrentScore();
+    report_.coins = run->getCurrentCoinCount();
+    report_.distance = static_cast<int>(run->getCurrentDistance());
+    report_.kills = run->getKillCount();
+}
+
+} // namespace desktop

@@ -1,0 +1,262 @@
+// Pause, death and relive, passing and failing, and what a run saves.
+
+#include "tests/run/RunFixture.h"
+
+#include "content/AchievementManager.h"
+#include "content/LevelManager.h"
+#include "engine/base/Random.h"
+#include "persistence/GameManager.h"
+
+namespace {
+
+constexpr int kNothing = 40;
+const sk::Vec2 kRolePoint { 320, 170 };
+
+// Twelve counted enemies (a third is 4) in the lanes beside the role's, then the end: passed at 160.
+std::string twelveEnemyLevel()
+{
+    std::string rows;
+    for (int d = 20; d <= 60; d += 20)
+        rows += row(d, 10, { ENEMY_NORMAL_1, ENEMY_NORMAL_1, kNothing, ENEMY_NORMAL_1, ENEMY_NORMAL_1 });
+    return rows + row(100, 10, { kNothing, kNothing, kNothing, kNothing, kNothing });
+}
+
+class FlowTest : public RunTest {
+protected:
+    GameLayer* start(int level = 1, RoleType role = ROLE_LADY, const std::string& table = twelveEnemyLevel())
+    {
+        writeLevel(level, table);
+        GameLayer* game = startRun(level, role);
+        if (game) moveRole(kRolePoint);
+        return game;
+    }
+    void hitRole()
+    {
+        placeItem(run->getRole()->getPosition(), BARRIER_1);
+        harness.runFrames(1);
+    }
+    GameManager* profile() const { return GameManager::sharedGameManager(); }
+};
+
+TEST_F(FlowTest, BackKeyDoesNothingDuringTheStartSequence)
+{
+    writeLevel(1, twelveEnemyLevel());
+    LevelManager::sharedLevelManager()->setCurrentLevel(1);
+    harness.director().runWithScene(GameLayer::createScene());
+    GameLayer* game = shownRun();
+    harness.runFrames(30);
+    harness.backKey();
+    ASSERT_TRUE(harness.runUntil([&] { return game->getRole()->isActive(); }));
+    harness.runFrames(10);
+    EXPECT_TRUE(game->isScheduled("updateBackground"));
+}
+
+TEST_F(FlowTest, PauseStopsTheStepsWhileShotsInFlightKeepMoving)
+{
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(harness.runUntil([&] { return game->getRoleBullets().size() > 0; }));
+    sk::Button* pause = game->getPauseButton();
+    harness.tap(pause->convertToWorldSpaceAR({ 0, 0 }));
+    EXPECT_FALSE(game->getRole()->isActive());
+    EXPECT_FALSE(game->isKeypadEnabled());
+
+    const float distance = game->getCurrentDistance();
+    sk::RefPtr<Bullet> shot(game->getRoleBullets()[0]);
+    const float shotY = shot->getPositionY();
+    const size_t shots = game->getRoleBullets().size();
+    harness.runFrames(2);
+    EXPECT_EQ(game->getCurrentDistance(), distance);
+    EXPECT_GT(shot->getPositionY(), shotY);
+    EXPECT_LE(game->getRoleBullets().size(), shots); // none fired
+
+    ASSERT_TRUE(tapWidget("Button_resume"));
+    harness.runSeconds(0.9f);
+    EXPECT_EQ(game->getCurrentDistance(), distance);
+    harness.runSeconds(0.2f);
+    EXPECT_GT(game->getCurrentDistance(), distance);
+    EXPECT_TRUE(game->isKeypadEnabled());
+}
+
+TEST_F(FlowTest, QueenRelivesFreeOnceThenRelivesCostMoreEachTime)
+{
+    GameLayer* game = start(5, ROLE_QUEEN, row(900, 5, { kNothing, kNothing, kNothing, kNothing, kNothing }));
+    ASSERT_NE(game, nullptr);
+    profile()->setCoinCount(0);
+    hitRole();
+    ASSERT_FALSE(game->getRole()->isActive());
+    harness.runSeconds(0.6f);
+    ASSERT_TRUE(tapWidget("Button_ok")); // the queen's free relive
+    harness.runSeconds(1.1f);
+    EXPECT_TRUE(game->getRole()->isActive());
+    EXPECT_TRUE(game->getRole()->isInvincible());
+    EXPECT_EQ(game->getDeathCount(), 0);
+    EXPECT_EQ(profile()->getCoinCount(), 0);
+    harness.runSeconds(2.5f); // the relive's invincibility is over
+
+    struct Paid {
+        int coins; // in the profile when the role is hit
+        int price;
+    };
+    // (deaths^2 + level) * 100 in level 5: 600, then 900, exactly afforded.
+    for (Paid paid : { Paid { 5000, 600 }, Paid { 900, 900 } }) {
+        profile()->setCoinCount(paid.coins);
+        moveRole(kRolePoint);
+        hitRole();
+        harness.runSeconds(0.6f);
+        EXPECT_EQ(game->getRelivePrice(), paid.price);
+        ASSERT_TRUE(tapWidget("Button_ok")) << paid.price;
+        harness.runSeconds(1.1f);
+        EXPECT_TRUE(game->getRole()->isActive());
+        EXPECT_EQ(profile()->getCoinCount(), paid.coins - paid.price);
+        harness.runSeconds(2.5f);
+    }
+    // The next costs 1400: one coin short, the run fails at once.
+    profile()->setCoinCount(1399);
+    moveRole(kRolePoint);
+    hitRole();
+    harness.runSeconds(0.6f);
+    EXPECT_EQ(game->getDeathCount(), 3);
+    EXPECT_EQ(game->getRunResult(), RunResult::Failed);
+    EXPECT_NE(harness.findByName("Button_restart"), nullptr); // the failure dialog
+    EXPECT_EQ(profile()->getCoinCount(), 1399);
+}
+
+TEST_F(FlowTest, DecliningAPaidReliveFailsTheRun)
+{
+    profile()->setCoinCount(5000);
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    hitRole();
+    harness.runSeconds(0.6f);
+    ASSERT_TRUE(tapWidget("Button_cancel"));
+    harness.runSeconds(0.3f);
+    EXPECT_EQ(game->getRunResult(), RunResult::Failed);
+    EXPECT_EQ(profile()->getCoinCount(), 5000);
+}
+
+TEST_F(FlowTest, FailedRunSavesCoinsKillsAndOverwritesStars)
+{
+    profile()->setLevelStarCount(1, 3);
+    profile()->setCoinCount(0);
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    placeItem(kRolePoint, ITEM_COIN_BIG);
+    placeEnemy({ 320, 400 }, ENEMY_NORMAL_3, 1);
+    harness.runFrames(30);
+    ASSERT_EQ(game->getKillCount(), 1);
+    const int coins = game->getCurrentCoinCount();
+    ASSERT_GE(coins, 10);
+
+    hitRole();
+    harness.runSeconds(0.6f); // no coins for a relive: the run fails
+    EXPECT_EQ(game->getRunResult(), RunResult::Failed);
+    EXPECT_EQ(profile()->getCoinCount(), coins);
+    EXPECT_EQ(profile()->getTotalKill(), 1);
+    EXPECT_EQ(profile()->getHighScore(), 40);
+    EXPECT_EQ(profile()->getFarthestDistance(), static_cast<int>(game->getCurrentDistance()));
+    EXPECT_EQ(profile()->getLevelStarCount(1), 1); // 1 kill of 12 enemies
+}
+
+TEST_F(FlowTest, StarsAndAchievementStepsFollowTheSavedTotals)
+{
+    AchievementManager* achievements = AchievementManager::sharedAchievementManager();
+    profile()->addTotalKill(997);
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    for (int i = 0; i < 4; ++i)
+        placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
+    harness.runFrames(90);
+    ASSERT_EQ(game->getKillCount(), 4);
+    game->saveGameData();
+    EXPECT_EQ(game->getSavedStars(), 2); // a third of twelve
+    const Achievement* kills = achievements->getAchievementByName("KILL_ENEMY");
+    EXPECT_EQ(kills->getAchievementStepState(2), ACHIEVEMENT_UNLOCKED); // 1001 kills
+    EXPECT_EQ(kills->getAchievementStepState(3), ACHIEVEMENT_LOCKED);
+}
+
+struct PassCase {
+    const char* name;
+    int level;
+    int availableBefore;
+    int availableAfter;
+    int invincibleReward;
+};
+
+class PassTest : public FlowTest, public testing::WithParamInterface<PassCase> { };
+
+TEST_P(PassTest, PassingSavesUnlocksAndRewards)
+{
+    const PassCase c = GetParam();
+    LevelManager::sharedLevelManager()->setAvailableLevel(c.availableBefore);
+    profile()->setItemInvincibleCount(1);
+    GameLayer* game = start(c.level);
+    ASSERT_NE(game, nullptr);
+    game->getRole()->setInvincible(true); // survive the enemies
+    ASSERT_TRUE(harness.runUntil([&] { return game->getRunResult() != RunResult::Running; }, 2000));
+    EXPECT_EQ(game->getRunResult(), RunResult::Passed);
+    EXPECT_GE(game->getCurrentDistance(), 160);
+    EXPECT_EQ(LevelManager::sharedLevelManager()->getAvailableLevel(), c.availableAfter);
+    EXPECT_EQ(profile()->getItemInvincibleCount(), 1 + c.invincibleReward);
+    harness.runSeconds(1.1f);
+    EXPECT_TRUE(effectPlayed("music/pass_level.mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PassTest,
+    testing::Values(PassCase { "available_level_opens_the_next", 3, 3, 4, 0 },
+        PassCase { "earlier_level_opens_nothing", 2, 3, 3, 0 },
+        PassCase { "last_level_stays_last", 42, 42, 42, 0 },
+        PassCase { "bonus_level_gives_three_invincibles", 43, 10, 10, 3 },
+        PassCase { "last_bonus_level_too", 47, 10, 10, 3 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShootCase {
+    int level;
+    bool shoots;
+};
+
+class NoShootTest : public FlowTest, public testing::WithParamInterface<ShootCase> { };
+
+TEST_P(NoShootTest, NobodyShootsInLevels44And47)
+{
+    choosePets(PET_ICE, 1, PET_CANDY, 1);
+    GameLayer* game = start(GetParam().level);
+    ASSERT_NE(game, nullptr);
+    harness.runSeconds(1.0f);
+    EXPECT_EQ(game->getRoleBullets().size() > 0, GetParam().shoots);
+    EXPECT_EQ(game->getPetBullets().size() > 0, GetParam().shoots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NoShootTest,
+    testing::Values(ShootCase { 43, true }, ShootCase { 44, false }, ShootCase { 47, false }),
+    [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+
+TEST_F(FlowTest, SameClockGivesTheSameRun)
+{
+    struct Outcome {
+        float distance;
+        int score, coins, kills;
+        std::vector<int> drops;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto play = [&] {
+        harness.clock().set(GameHarness::kDefaultStart);
+        sk::GameRandom::seed(0); // as a fresh process starts
+        GameLayer* game = start();
+        choosePets(PET_NONE, 0);
+        for (int i = 0; i < 4; ++i)
+            placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
+        harness.runFrames(120);
+        Outcome o { game->getCurrentDistance(), game->getCurrentScore(), game->getCurrentCoinCount(),
+            game->getKillCount(), {} };
+        for (size_t i = 0; i < game->getItems().size(); ++i)
+            o.drops.push_back(game->getItems()[i]->getBarrierItemProperty().barrierItemType);
+        return o;
+    };
+    const Outcome first = play();
+    const Outcome second = play();
+    EXPECT_EQ(first.kills, 4);
+    EXPECT_TRUE(first == second);
+}
+
+} // namespace
