@@ -24,6 +24,7 @@ import films  # noqa: E402
 import gameui  # noqa: E402
 import maps  # noqa: E402
 import particles  # noqa: E402
+import screens_pet  # noqa: E402
 import screens_role  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
@@ -81,7 +82,7 @@ class Builder:
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
         pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + maps.pictures() + screens_role.pictures()
-                    + particles.textures() + startup.pictures())
+                    + screens_pet.pictures() + particles.textures() + startup.pictures())
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
         jpegs = [(self.out(path), svg)
                  for path, svg in ui.jpeg_pictures() + startup.jpeg_pictures() + maps.jpeg_pictures()]
