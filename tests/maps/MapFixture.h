@@ -50,7 +50,7 @@ protected:
     // The first node of type T in the running scene, depth first.
     template <class T> T* findNode() const { return findBelow<T>(harness.runningScene()); }
 
-private:
+protected:
     template <class T> static T* findBelow(sk::Node* node)
     {
         if (!node) return nullptr;
@@ -60,7 +60,6 @@ private:
         return nullptr;
     }
 
-protected:
     GameHarness harness;
     std::vector<std::string> javaCalls;
     std::string networkAccess = "WIFI";

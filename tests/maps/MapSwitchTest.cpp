@@ -11,6 +11,7 @@
 #include "tests/support/RefusingPort.h"
 #include "ui/maps/SelectLevelLayer.h"
 #include "ui/maps/SelectLevelLayer2.h"
+#include "ui/screens/GameConfirmLayer.h"
 
 namespace {
 
@@ -77,18 +78,20 @@ TEST_F(MapSwitchTest, TheSecondMapPlaysOnlyUpToTheAvailableLevel)
 {
     installPackFromSources();
     setProgress(33, { { 31, 3 }, { 32, 2 } });
-    ASSERT_NE(open<SelectLevelLayer2>(), nullptr);
-    EXPECT_EQ(pictureOf(mapWidget("Button_level_36")), "ui/boss_closed.png");
-    EXPECT_EQ(pictureOf(mapWidget("Button_level_31")), "ui/level_unlock.png");
-    EXPECT_TRUE(mapWidget("Image_pointer")->isEnabled());
     struct Case {
         int tapped;
-        int current;
+        bool opens;
     };
-    for (const Case c : { Case { 35, 1 }, Case { 32, 32 }, Case { 33, 33 }, Case { 34, 33 } }) {
+    for (const Case c : { Case { 35, false }, Case { 32, true }, Case { 33, true }, Case { 34, false } }) {
         SCOPED_TRACE(c.tapped);
+        LevelManager::sharedLevelManager()->setCurrentLevel(1);
+        ASSERT_NE(open<SelectLevelLayer2>(), nullptr);
+        EXPECT_EQ(pictureOf(mapWidget("Button_level_36")), "ui/boss_closed.png");
+        EXPECT_EQ(pictureOf(mapWidget("Button_level_31")), "ui/level_unlock.png");
+        EXPECT_TRUE(mapWidget("Image_pointer")->isEnabled());
         tapMapWidget("Button_level_" + std::to_string(c.tapped));
-        EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), c.current);
+        EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), c.opens ? c.tapped : 1);
+        EXPECT_EQ(findNode<GameConfirmLayer>() != nullptr, c.opens);
     }
 }
 

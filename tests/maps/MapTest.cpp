@@ -18,6 +18,11 @@
 #include "ui/dialogs/TipDialogLayer.h"
 #include "ui/maps/MapEffects.h"
 #include "ui/maps/SelectLevelLayer.h"
+#include "ui/screens/AchievementDialogLayer.h"
+#include "ui/screens/GameConfirmLayer.h"
+#include "ui/screens/PetStoreDialogLayer.h"
+#include "ui/screens/RoleDialogLayer.h"
+#include "ui/startup/HomeLayer.h"
 
 namespace {
 
@@ -118,24 +123,58 @@ TEST_F(FirstMapTest, LevelButtonsShowSavedStars)
     EXPECT_LT(onScreen.y, 960);
 }
 
-TEST_F(FirstMapTest, OnlyPlayableLevelsAreChosen)
+TEST_F(FirstMapTest, ChoosingAPlayableLevelOpensThePreGameScreen)
 {
     skipLoginReward();
     setProgress(5, { { 1, 3 }, { 2, 3 }, { 3, 2 }, { 4, 1 } });
-    openFirstMap();
-    const sk::Widget* pointer = mapWidget("Image_pointer");
-    EXPECT_TRUE(pointer->isEnabled());
-    EXPECT_EQ(pointer->getPositionX(), mapWidget("Button_level_5")->getPositionX());
-    EXPECT_EQ(pictureOf(mapWidget("Button_level_5")), "ui/level_lock.png");
-
     struct Case {
         int tapped;
-        int expectedCurrent;
+        bool opens;
     };
-    for (const Case c : { Case { 3, 3 }, Case { 6, 3 }, Case { 5, 5 }, Case { 30, 5 } }) {
+    for (const Case c : { Case { 3, true }, Case { 5, true }, Case { 6, false }, Case { 30, false } }) {
         SCOPED_TRACE(c.tapped);
+        LevelManager::sharedLevelManager()->setCurrentLevel(1);
+        openFirstMap();
+        const sk::Widget* pointer = mapWidget("Image_pointer");
+        EXPECT_TRUE(pointer->isEnabled());
+        EXPECT_EQ(pointer->getPositionX(), mapWidget("Button_level_5")->getPositionX());
+        EXPECT_EQ(pictureOf(mapWidget("Button_level_5")), "ui/level_lock.png");
         tapMapWidget("Button_level_" + std::to_string(c.tapped));
-        EXPECT_EQ(currentLevel(), c.expectedCurrent);
+        EXPECT_EQ(currentLevel(), c.opens ? c.tapped : 1);
+        EXPECT_EQ(findNode<GameConfirmLayer>() != nullptr, c.opens);
+        EXPECT_EQ(runningMap() != nullptr, !c.opens);
+    }
+}
+
+TEST_F(FirstMapTest, BackGoesHome)
+{
+    skipLoginReward();
+    openFirstMap();
+    harness.backKey();
+    EXPECT_NE(findNode<HomeLayer>(), nullptr);
+    openFirstMap();
+    tapWidget("Button_back");
+    EXPECT_NE(findNode<HomeLayer>(), nullptr);
+}
+
+TEST_F(FirstMapTest, TheBarOpensTheRolePetAndAchievementScreens)
+{
+    skipLoginReward();
+    profile().setPetStoreGuideDone(true);
+    struct Case {
+        const char* button;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        { "Button_role", [this] { return findNode<RoleDialogLayer>() != nullptr; } },
+        { "Button_pet", [this] { return findNode<PetStoreDialogLayer>() != nullptr; } },
+        { "Button_share", [this] { return findNode<AchievementDialogLayer>() != nullptr; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        openFirstMap();
+        tapWidget(widget("Image_mapbg")->seekWidgetByName(c.button));
+        EXPECT_TRUE(c.shown());
     }
 }
 
@@ -284,6 +323,7 @@ TEST_F(FirstMapTest, BonusGatesOpenByTotalStars)
             confirmDialog();
         }
         EXPECT_EQ(currentLevel(), c.entered ? c.entered : 1);
+        EXPECT_EQ(findNode<GameConfirmLayer>() != nullptr, c.entered != 0);
     }
 }
 
@@ -301,6 +341,7 @@ TEST_F(FirstMapTest, TheEndButtonOpensTheEndlessRunFromLevel25)
     openFirstMap();
     tapMapWidget("Button_end");
     EXPECT_EQ(currentLevel(), 48);
+    EXPECT_NE(findNode<GameConfirmLayer>(), nullptr);
 }
 
 TEST_F(FirstMapTest, TheDailyLoginRewardIsOfferedOnceAndPaid)

@@ -1,5 +1,9 @@
 #include "ui/maps/MapLinks.h"
 
+#include "ui/screens/AchievementDialogLayer.h"
+#include "ui/screens/GameConfirmLayer.h"
+#include "ui/screens/PetStoreDialogLayer.h"
+#include "ui/screens/RoleDialogLayer.h"
 #include "ui/startup/CustomParticleWidget.h"
 #include "ui/startup/HomeLayer.h"
 
@@ -10,22 +14,22 @@ sk::RefPtr<BaseLayer> createHomeScreen()
 
 sk::RefPtr<BaseLayer> createPreGameScreen()
 {
-    return nullptr;
+    return GameConfirmLayer::create();
 }
 
-sk::RefPtr<BaseDialogLayer> createRoleScreen(BaseLayer*, DialogCallback)
+sk::RefPtr<BaseDialogLayer> createRoleScreen(BaseLayer* owner, DialogCallback coinsChanged)
 {
-    return nullptr;
+    return RoleDialogLayer::create(owner, std::move(coinsChanged), {});
 }
 
-sk::RefPtr<BaseDialogLayer> createPetScreen(BaseLayer*, DialogCallback)
+sk::RefPtr<BaseDialogLayer> createPetScreen(BaseLayer* owner, DialogCallback coinsChanged)
 {
-    return nullptr;
+    return PetStoreDialogLayer::create(owner, std::move(coinsChanged));
 }
 
-sk::RefPtr<BaseDialogLayer> createAchievementScreen(BaseLayer*)
+sk::RefPtr<BaseDialogLayer> createAchievementScreen(BaseLayer* owner)
 {
-    return nullptr;
+    return AchievementDialogLayer::create(owner, {});
 }
 
 sk::RefPtr<sk::Widget> createParticleWidget(const std::string& plistFile)

@@ -1,7 +1,6 @@
 #pragma once
-// The screens and widgets the level-select maps open that live elsewhere in the game. Each
-// factory builds the named class; one whose class is not part of the build yet gives null,
-// and the map then stays as it is.
+// The screens and widgets the level-select maps open that live elsewhere in the game, built
+// by their own classes.
 
 #include "engine/ui/Widget.h"
 #include "ui/base/BaseLayer.h"
