@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/scene/Scene.h"
 
-// The run of the asked level (level 1 without one), flown by the pilot when
-// asked; a plain scene when that level has no run.
+// The splash (Preload) in a plain scene, as the phone starts. The host's --level N
+// (or --autoplay alone, level 1) starts straight into that level's run instead,
+// flown by the pilot with --autoplay.
 sk::RefPtr<sk::Scene> createFirstScene(const LaunchOptions& options);

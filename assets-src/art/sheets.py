@@ -5,6 +5,8 @@ import effects
 import items
 import pets
 import roles
+import screens_role
+import startup
 
 
 def sheets():
@@ -15,4 +17,6 @@ def sheets():
         "pet_bullet/pet_bullet": pets.frames(),
         "explosion/explosion": [("explosion_%02d.png" % (n + 1), effects.explosion(n)) for n in range(4)],
         "change/change": [("change_%d.png" % (n + 1), effects.change(n)) for n in range(6)],
+        **startup.sheets(),
+        "levelup/levelup": screens_role.levelup_frames(),
     }

@@ -1,0 +1,166 @@
+// The home screen: its labels, the more-games link for one operator, the customer-service
+// line, the music, the start tap, the idle attract film and the back key with its exit dialog.
+#include "tests/startup/StartupFixture.h"
+
+#include "engine/ui/BitmapLabel.h"
+#include "engine/ui/Label.h"
+#include "persistence/GameManager.h"
+#include "persistence/UserDefaultEncrypt.h"
+#include "platform/PlatformInfo.h"
+#include "ui/base/BaseScene.h"
+#include "ui/dialogs/MessageDialogs.h"
+#include "ui/startup/HomeLayer.h"
+#include "ui/startup/StoryBeginLayer.h"
+
+namespace {
+
+constexpr const char* kChinaMobile = "China Mobile"; // the translation of "chinamobile"
+constexpr int kExitDialogTag = Normal2BtnsDialogLayer::kDialogTag;
+
+class HomeTest : public StartupTest {
+protected:
+    void showHome(const std::string& mobileOperator = "", bool firstStart = false)
+    {
+        launchInto([] { return HomeLayer::create(); }, mobileOperator, firstStart);
+    }
+    std::string labelText(const std::string& name) const
+    {
+        const auto* label = harness.findByName<sk::Label>(name);
+        EXPECT_NE(label, nullptr) << name;
+        return label ? label->getStringValue() : std::string();
+    }
+    static std::string text(const char* key) { return GameManager::sharedGameManager()->getString(key); }
+    int musicPlays() const
+    {
+        int plays = 0;
+        for (const sk::AudioEvent& event : harness.audio().events())
+            plays += event.kind == sk::AudioEvent::Kind::PlayMusic && event.path == HomeLayer::kMusic
+                && event.loop;
+        return plays;
+    }
+};
+
+TEST_F(HomeTest, LabelsShowTheVersionAndTheServiceLineAndHideHelpAndAbout)
+{
+    showHome();
+    EXPECT_EQ(labelText("Label_version"), "Version " + PlatformInfo::getVersion());
+    EXPECT_FALSE(text("kefudianhua").empty());
+    EXPECT_EQ(labelText("Label_kefu"), text("kefudianhua"));
+    for (const char* hidden : { "Label_help", "Label_about" })
+        EXPECT_FALSE(harness.findByName(hidden)->isVisible()) << hidden;
+}
+
+TEST_F(HomeTest, MoreGamesIsOfferedOnlyToTheOperatorsPlayers)
+{
+    struct Case {
+        const char* mobileOperator;
+        bool offered;
+    };
+    for (const Case c : { Case { "", false }, Case { "T-Mobile", false }, Case { kChinaMobile, true } }) {
+        SCOPED_TRACE(c.mobileOperator);
+        showHome(c.mobileOperator);
+        auto* moregame = harness.findByName<sk::Widget>("Label_moregame");
+        ASSERT_NE(moregame, nullptr);
+        EXPECT_EQ(moregame->isEnabled(), c.offered);
+        harness.tap(centreOf("Label_moregame"));
+        EXPECT_EQ(platformCalls("moregame"), c.offered ? 1 : 0);
+        javaCalls.clear();
+    }
+}
+
+TEST_F(HomeTest, TheServiceLineShowsTheCreditOnlyFromTheTenthTap)
+{
+    showHome();
+    const std::string line = labelText("Label_kefu");
+    for (int tap = 1; tap <= 12; ++tap) {
+        tapWidget("Label_kefu");
+        if (tap < HomeLayer::kCreditTap)
+            EXPECT_EQ(labelText("Label_kefu"), line) << tap;
+        else
+            EXPECT_NE(labelText("Label_kefu"), line) << tap;
+    }
+    EXPECT_NE(screenOf<HomeLayer>(), nullptr) << "a tap on the line is not a start";
+}
+
+TEST_F(HomeTest, TheTuneLoopsOnlyWithSoundOn)
+{
+    launch();
+    for (const bool sound : { true, false }) {
+        SCOPED_TRACE(sound);
+        setSound(sound);
+        harness.audio().stopBackgroundMusic();
+        harness.audio().clearEvents();
+        showHome();
+        EXPECT_EQ(musicPlays(), sound ? 1 : 0);
+    }
+}
+
+TEST_F(HomeTest, TheFirstStartTapClearsTheFlagAndPlaysTheOpeningStory)
+{
+    showHome("", true);
+    setSound(true);
+    harness.tap({ 320, 600 });
+    const StoryBeginLayer* story = screenOf<StoryBeginLayer>();
+    ASSERT_NE(story, nullptr);
+    EXPECT_FALSE(story->isFromHome());
+    EXPECT_FALSE(dynamic_cast<BaseScene*>(harness.runningScene())->hasLightBars());
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string> { "music/click.mp3" });
+    // Saved at once: a new profile read from the store agrees.
+    GameManager::sharedGameManager()->purgeGameManager();
+    EXPECT_FALSE(GameManager::sharedGameManager()->getIsFirstLogin());
+}
+
+TEST_F(HomeTest, IdlingForEightSecondsPlaysTheAttractFilmExceptOnTheFirstStart)
+{
+    for (const bool firstStart : { false, true }) {
+        SCOPED_TRACE(firstStart ? "first start" : "later start");
+        showHome("", firstStart);
+        harness.runSeconds(HomeLayer::kIdleSeconds - 0.1f);
+        EXPECT_NE(screenOf<HomeLayer>(), nullptr);
+        harness.runSeconds(0.2f);
+        const StoryBeginLayer* story = screenOf<StoryBeginLayer>();
+        EXPECT_EQ(story != nullptr, !firstStart);
+        if (story) {
+            EXPECT_TRUE(story->isFromHome());
+            EXPECT_FALSE(dynamic_cast<BaseScene*>(harness.runningScene())->hasLightBars());
+        }
+    }
+}
+
+TEST_F(HomeTest, TheBackKeyOfTheOperatorsPlayersAsksThePlatform)
+{
+    showHome(kChinaMobile);
+    harness.backKey();
+    EXPECT_EQ(platformCalls("exitGame"), 1);
+    EXPECT_EQ(harness.findByTag(kExitDialogTag), nullptr);
+}
+
+TEST_F(HomeTest, TheExitDialogHoldsTheIdleFilmAndCancelRearmsIt)
+{
+    showHome();
+    harness.runSeconds(5);
+    harness.backKey();
+    ASSERT_NE(harness.findByTag(kExitDialogTag), nullptr);
+    EXPECT_EQ(platformCalls("exitGame"), 0);
+    EXPECT_EQ(harness.findByName<sk::BitmapLabel>("BitmapLabel_content1")->getStringValue(),
+        text("exitDialogContent"));
+    harness.runSeconds(HomeLayer::kIdleSeconds + 2);
+    EXPECT_NE(screenOf<HomeLayer>(), nullptr) << "the idle film waits while the dialog is open";
+
+    tapWidget("Button_cancel");
+    harness.runSeconds(HomeLayer::kIdleSeconds - 0.5f);
+    EXPECT_NE(screenOf<HomeLayer>(), nullptr);
+    harness.runSeconds(1);
+    EXPECT_NE(screenOf<StoryBeginLayer>(), nullptr);
+}
+
+TEST_F(HomeTest, ConfirmingTheExitDialogEndsTheGame)
+{
+    showHome();
+    harness.backKey();
+    tapWidget("Button_ok");
+    harness.runFrames(1);
+    EXPECT_TRUE(harness.director().isEnded());
+}
+
+} // namespace

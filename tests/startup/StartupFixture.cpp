@@ -1,0 +1,113 @@
+#include "tests/startup/StartupFixture.h"
+
+#include "app/RendererEntry.h"
+#include "online/OnlineSettings.h"
+#include "online/kvAnalysis.h"
+#include "online/kvDataVector.h"
+#include "persistence/GameManager.h"
+#include "platform/desktop/DesktopJavaCall.h"
+#include "ui/base/BaseLayer.h"
+#include "ui/base/BaseScene.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The desktop's Java side with the operator replaced, noting each method asked for.
+class Phone : public JavaCall {
+public:
+    Phone(const std::string& dataDir, const std::string& mobileOperator, std::vector<std::string>& calls)
+        : desktop_({ "startup-test-device", dataDir })
+        , operator_(mobileOperator)
+        , calls_(calls)
+    {
+    }
+
+    std::optional<JavaValue> callStatic(const JavaMethod& method, const JavaValue& argument) override
+    {
+        calls_.push_back(method.name);
+        if (method.name == "getOperator") return JavaValue { operator_ };
+        return desktop_.callStatic(method, argument);
+    }
+
+private:
+    DesktopJavaCall desktop_;
+    const std::string& operator_; // the test's
+    std::vector<std::string>& calls_;
+};
+
+} // namespace
+
+StartupTest::StartupTest()
+{
+    OnlineSettings::setAnalyticsUrl(analytics.url());
+}
+
+StartupTest::~StartupTest()
+{
+    destroyApplication();
+    if (GameManager* profile = GameManager::sharedGameManager()) profile->purgeGameManager();
+    kvAnalysis::purgekvAnalysis();
+    kvDataVector::purgekvDataVector();
+    OnlineSettings::setOverride(OnlineSettings::Setting::AnalyticsUrl, std::nullopt);
+    JavaCall::install(nullptr);
+}
+
+void StartupTest::launch(sk::Size frame, const LaunchOptions& options)
+{
+    JavaCall::install(std::make_unique<Phone>(harness.dataDir(), mobileOperator_, javaCalls));
+    rendererInit(static_cast<int>(frame.width), static_cast<int>(frame.height), options);
+    launched_ = true;
+}
+
+void StartupTest::setOperator(const std::string& mobileOperator)
+{
+    mobileOperator_ = mobileOperator;
+    kvAnalysis::sharedkvAnalysis()->kvConfig();
+}
+
+void StartupTest::launchInto(const ScreenFactory& create, const std::string& mobileOperator, bool firstStart)
+{
+    if (!launched_) launch();
+    setOperator(mobileOperator);
+    setFirstStart(firstStart);
+    const sk::RefPtr<BaseLayer> screen = create();
+    ASSERT_NE(screen, nullptr);
+    const sk::RefPtr<BaseScene> scene = BaseScene::create();
+    scene->addChild(screen);
+    harness.director().replaceScene(scene);
+    harness.runFrames(1);
+}
+
+void StartupTest::setFirstStart(bool first)
+{
+    GameManager::sharedGameManager()->setIsFirstLogin(first);
+}
+
+void StartupTest::setSound(bool on)
+{
+    GameManager::sharedGameManager()->setSoundEnable(on);
+}
+
+int StartupTest::platformCalls(const std::string& method) const
+{
+    return static_cast<int>(std::count(javaCalls.begin(), javaCalls.end(), method));
+}
+
+sk::Vec2 StartupTest::centreOf(const std::string& name) const
+{
+    const sk::Node* node = harness.findByName(name);
+    EXPECT_NE(node, nullptr) << name;
+    if (!node) return {};
+    const sk::Size size = node->getContentSize();
+    return node->convertToWorldSpace({ size.width / 2, size.height / 2 });
+}
+
+std::vector<std::string> StartupTest::effectsPlayed() const
+{
+    std::vector<std::string> effects;
+    for (const sk::AudioEvent& event : harness.audio().events())
+        if (event.kind == sk::AudioEvent::Kind::PlayEffect) effects.push_back(event.path);
+    return effects;
+}
