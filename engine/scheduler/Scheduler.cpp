@@ -3,6 +3,7 @@
 #include "engine/base/FrameTime.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sk {
 
@@ -113,7 +114,14 @@ bool Scheduler::fire(Timer& timer, float dt)
 void Scheduler::sweep()
 {
     if (updating_) return;
-    std::erase_if(timers_, [](const auto& timer) { return timer->removed; });
+    // Freeing a step can free a node it holds, whose destructor unschedules (and sweeps)
+    // again: the removed timers leave the list first and are freed once it is whole.
+    std::vector<std::unique_ptr<Timer>> removed;
+    for (auto& timer : timers_) {
+        if (timer->removed) removed.push_back(std::move(timer));
+    }
+    if (removed.empty()) return;
+    std::erase(timers_, nullptr);
 }
 
 } // namespace sk

@@ -177,6 +177,29 @@ TEST_F(NodeTest, StepsAndActionsRemovingNodesDuringTheFrameAreSafe)
     EXPECT_EQ(afterRemoval, 0);
 }
 
+TEST_F(NodeTest, StepsAndActionsOwningTheLastReferenceToANodeFreeItSafely)
+{
+    // Freeing a step or an action frees the node it holds; that node's destructor
+    // unschedules its own steps and actions while the owner's lists are changing.
+    std::vector<std::string> events;
+    auto holder = Node::create();
+    root->addChild(holder);
+    int ticks = 0;
+    holder->schedule([&ticks](float) { ++ticks; }, "tick");
+    {
+        RefPtr<Probe> held = Probe::create("held", &events);
+        held->schedule([](float) {}, "own");
+        holder->schedule([held](float) {}, "holdsNode");
+        holder->runAction(sk::CallFunc::create([held] {}));
+    }
+    harness.runFrames(1);
+    holder->unschedule("holdsNode");
+    holder->stopAllActions();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "held:destroyed"), 1);
+    harness.runFrames(2);
+    EXPECT_EQ(ticks, 3);
+}
+
 TEST_F(NodeTest, WorldAndNodeSpaceRoundTrip)
 {
     struct Case {
