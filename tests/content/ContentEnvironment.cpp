@@ -49,8 +49,6 @@ void dropSingletons()
 void ContentEnvironment::SetUp()
 {
     recordedCalls.clear();
-    // The platform side logs every device id lookup; keep test output readable.
-    previousLogSink = sk::setLogSink([](std::string_view, std::string_view) {});
     JavaCall::install(std::make_unique<RecordingPhone>());
     dataDir = std::make_unique<sk::test::TempDataDir>();
     std::filesystem::create_directories(dataDir->path() + "res");
@@ -62,7 +60,6 @@ void ContentEnvironment::TearDown()
     dropSingletons();
     dataDir.reset();
     JavaCall::install(nullptr);
-    sk::setLogSink(previousLogSink);
 }
 
 void ContentEnvironment::writeResource(const std::string& name, const std::string& text) const

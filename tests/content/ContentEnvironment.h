@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/base/Log.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDataDir.h"
 
 #include <memory>
@@ -46,8 +46,9 @@ protected:
     void clearPlatformCalls() const;
 
 private:
+    // The platform side logs every device id lookup; keep test output readable.
+    sk::test::LogCapture quiet;
     std::unique_ptr<sk::test::TempDataDir> dataDir; // the save store, and resources in "res/"
-    sk::LogSink previousLogSink;
 };
 
 // A readable parameterised test name from a description.

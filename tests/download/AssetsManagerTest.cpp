@@ -4,8 +4,8 @@
 #include "online/AssetsManager320.h"
 #include "tests/download/DownloadTestSupport.h"
 #include "tests/download/ZipBuilder.h"
-#include "tests/engine/FilesTestSupport.h"
 #include "tests/support/RefusingPort.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "platform/desktop/DesktopJavaCall.h"
 #include "tests/download/DownloadTestSupport.h"
 #include "tests/download/ZipBuilder.h"
-#include "tests/engine/FilesTestSupport.h"
 #include "tests/support/RefusingPort.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ public:
 
 TEST_F(LevelPackTest, FirstStartPutsThePackFoldersFirstAndFallsThroughToTheInstalledAssets)
 {
-    scratch.write("assets/title.txt", "installed");
+    scratch.writeFile("assets/title.txt", "installed");
 
     EXPECT_FALSE(manager().isDownloaded());
     const std::vector<std::string> front(
@@ -122,11 +122,11 @@ TEST_F(LevelPackTest, FirstStartPutsThePackFoldersFirstAndFallsThroughToTheInsta
 
 TEST_F(LevelPackTest, SuccessReplacesTheStorageDirectoryWithTheArchiveAndStoresTheFlag)
 {
-    scratch.write("assets/title.txt", "installed");
-    scratch.write("assets/only-installed.txt", "installed");
-    scratch.write("data/download/stale.txt", "from an earlier pack");
+    scratch.writeFile("assets/title.txt", "installed");
+    scratch.writeFile("assets/only-installed.txt", "installed");
+    scratch.writeFile("data/download/stale.txt", "from an earlier pack");
     // Clearing the storage directory removes a link inside it, never what it points at.
-    scratch.write("outside/keep.txt", "not the pack's");
+    scratch.writeFile("outside/keep.txt", "not the pack's");
     fs::create_directory_symlink(scratch.path("outside"), storage("outside-link"));
     server.serve({ zip({
         { "en/" },
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Download, LevelPackFailure,
                         1 },
         FailureCase { "no_storage_directory",
             [](LevelPackTest& t) {
-                t.scratch.write("data/download", "a file where the directory belongs");
+                t.scratch.writeFile("data/download", "a file where the directory belongs");
                 return Served { t.zip({ { "a.txt", "a" } }) };
             },
             0 },

@@ -1,6 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
-#include "tests/engine/FilesTestSupport.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(FileUtils, SearchPathOrder)
         SCOPED_TRACE(c.what);
         ScratchDir dir;
         for (const std::string& f : c.files)
-            dir.write(f, "x");
+            dir.writeFile(f, "x");
         sk::FileUtils files;
         files.setResourceRoots({ dir.path("A"), dir.path("B") });
         std::vector<std::string> paths;
@@ -66,7 +66,7 @@ TEST(FileUtils, ReadsWholeFilesAndMissingGivesNothing)
 {
     ScratchDir dir;
     const std::string bytes("a\0b\r\n\xff", 6);
-    const std::string absolute = dir.write("A/data.bin", bytes);
+    const std::string absolute = dir.writeFile("A/data.bin", bytes);
     sk::FileUtils files;
     files.setResourceRoots({ dir.path("A") });
 
@@ -91,7 +91,7 @@ protected:
     void SetUp() override
     {
         files.setWritablePath(dir.path("data"));
-        dir.write("outside/keep.txt", "keep");
+        dir.writeFile("outside/keep.txt", "keep");
         fs::create_directory_symlink(dir.path("outside"), dir.path("data/escape"));
         fs::create_directory_symlink(dir.path("outside/later"), dir.path("data/dangling"));
     }
@@ -147,8 +147,8 @@ TEST_F(FileUtilsConfinement, CreateAndRemoveRefuseEverythingOutside)
 TEST_F(FileUtilsConfinement, RemovalIsRecursiveAndRemovesLinksAsLinks)
 {
     const std::string storage = dir.path("data/download");
-    dir.write("data/download/en/map/level.csv", "1,2");
-    dir.write("data/download/top.txt", "t");
+    dir.writeFile("data/download/en/map/level.csv", "1,2");
+    dir.writeFile("data/download/top.txt", "t");
     fs::create_directory_symlink(dir.path("outside"), storage + "/en/linked");
     fs::create_symlink(dir.path("outside/keep.txt"), storage + "/file-link");
 

@@ -1,7 +1,8 @@
 #include "engine/base/Plist.h"
 #include "engine/platform/FileUtils.h"
 
-#include "tests/engine/FilesTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -49,18 +50,18 @@ TEST_F(PlistFile, ReadsNestedFixtureThroughSearchPath)
     EXPECT_EQ(frames[0]["rect"], (Value::Array { 0, 0, 96, 128 }));
     EXPECT_EQ(frames[1].type(), Value::Type::Array);
     EXPECT_EQ(frames[2].asInt(), 1000);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(PlistFile, MissingOrMalformedFileGivesNullAndOneLine)
 {
-    dir.write("broken.plist", "<plist><dict><key>a</key></dict></plist>");
+    dir.writeFile("broken.plist", "<plist><dict><key>a</key></dict></plist>");
     for (const char* name : { "absent.plist", "broken.plist" }) {
         SCOPED_TRACE(name);
         LogCapture log;
         EXPECT_TRUE(sk::readPlistFile(name).isNull());
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find(name), std::string::npos);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(name), std::string::npos);
     }
 }
 
@@ -81,7 +82,7 @@ TEST(Plist, MalformedTextGivesNullAndOneLine)
         SCOPED_TRACE(text);
         LogCapture log;
         EXPECT_TRUE(sk::parsePlist(text).isNull());
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
 }
 

@@ -2,7 +2,8 @@
 // no sound card needed.
 #include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/FilesTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir.write("music/tone.wav", squareWaveWav(22050 * 2));
+        dir.writeFile("music/tone.wav", squareWaveWav(22050 * 2));
         std::vector<std::string> roots { dir.path() };
         if (const char* source = std::getenv("SKYLARK_SOURCE_DIR")) roots.push_back(std::string(source) + "/assets");
         sk::FileUtils::shared().setResourceRoots(roots);
@@ -75,7 +76,7 @@ TEST_F(SdlMixerAudio, TheGamesMp3MusicAndEffectsDecode)
     audio->playBackgroundMusic("music/bg_game.mp3", true);
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_GT(audio->playEffect("music/click.mp3", false), 0u);
-    EXPECT_TRUE(capture.lines.empty()) << capture.lines.front();
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front();
 }
 
 TEST_F(SdlMixerAudio, EffectsGetIdsAndMissingFilesPlayNothing)
@@ -91,7 +92,7 @@ TEST_F(SdlMixerAudio, EffectsGetIdsAndMissingFilesPlayNothing)
     EXPECT_EQ(audio->playEffect("music/missing.mp3", false), 0u);
     audio->playBackgroundMusic("music/missing.mp3", true);
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
-    EXPECT_EQ(capture.lines.size(), 2u);
+    EXPECT_EQ(capture.lines().size(), 2u);
 }
 
 TEST_F(SdlMixerAudio, VolumesAreClamped)

@@ -1,7 +1,8 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/FileUtils.h"
 
-#include "tests/engine/FilesTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(UserDefaultFile, MissingFileStartsEmptyWithoutNoise)
     const sk::UserDefault store(file());
     EXPECT_TRUE(store.entries().empty());
     EXPECT_FALSE(store.isXMLFileExist());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(UserDefaultFile, DamagedFileIsMovedAsideAndStoreStartsEmpty)
@@ -96,11 +97,11 @@ TEST_F(UserDefaultFile, DamagedFileIsMovedAsideAndStoreStartsEmpty)
     };
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
-        dir.write("UserDefault.xml", text);
+        dir.writeFile("UserDefault.xml", text);
         LogCapture log;
         sk::UserDefault store(file());
         EXPECT_TRUE(store.entries().empty());
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_FALSE(fs::exists(file()));
         EXPECT_EQ(readText(file() + ".bad"), text);
 
@@ -148,14 +149,14 @@ TEST_F(UserDefaultFile, CrashWhileWritingKeepsThePreviousFile)
 
 TEST_F(UserDefaultFile, FailedFlushReportsFalseAndKeepsMemory)
 {
-    dir.write("plainfile", "not a directory");
+    dir.writeFile("plainfile", "not a directory");
     for (const char* where : { "plainfile/UserDefault.xml", "missing/UserDefault.xml" }) {
         SCOPED_TRACE(where);
         LogCapture log;
         sk::UserDefault store(dir.path(where));
         store.setStringForKey("coins", "MTAw");
         EXPECT_FALSE(store.flush());
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(store.getStringForKey("coins"), "MTAw");
     }
 }

@@ -3,9 +3,9 @@
 // class at all: every call falls back to its default and the game goes on.
 #include "tests/jni/TestJvm.h"
 
-#include "engine/base/Log.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "platform/PlatformInfo.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,7 @@ TEST(MissingJavaSide, EveryCallEndsInItsDefault)
 {
     JNIEnv* env = testJniEnv();
     takeJavaCalls();
-    std::vector<std::string> logged;
-    const sk::LogSink previous
-        = sk::setLogSink([&](std::string_view, std::string_view line) { logged.emplace_back(line); });
+    sk::test::LogCapture log;
 
     EXPECT_EQ(PlatformInfo::getDeviceID(), ""); // getDeviceID()I
     EXPECT_EQ(PlatformInfo::getChannel(), ""); // absent
@@ -35,7 +33,7 @@ TEST(MissingJavaSide, EveryCallEndsInItsDefault)
     PlatformInfo::jump2Url(nullptr);
     EXPECT_EQ(kvAnalysisForAndroid::getAccess(), ""); // no such class
     EXPECT_EQ(kvAnalysisForAndroid::getDeviceID(), "");
-    sk::setLogSink(previous);
+    const std::vector<std::string> logged = log.lines();
 
     EXPECT_FALSE(env->ExceptionCheck());
     // Only the two throwing methods ran; every thrown and lookup exception was cleared.

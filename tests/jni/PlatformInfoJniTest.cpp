@@ -1,18 +1,17 @@
 // PlatformInfo and kvAnalysisForAndroid against stand-in Java classes in a real JVM.
 #include "tests/jni/TestJvm.h"
 
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
 #include "platform/ShareReward.h"
 #include "platform/jni/JniJavaCall.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -26,21 +25,17 @@ protected:
     {
         testJvm();
         takeJavaCalls();
-        previousSink_
-            = sk::setLogSink([this](std::string_view, std::string_view line) { logged_.emplace_back(line); });
     }
     void TearDown() override
     {
-        sk::setLogSink(previousSink_);
         PlatformInfo::setFrameSizeProvider(nullptr);
         PlatformInfo::setHomePage("https://www.kelvora.com/");
     }
 
-    Strings takeLogged() { return std::exchange(logged_, {}); }
+    Strings takeLogged() { return log_.take(); }
 
 private:
-    sk::LogSink previousSink_;
-    Strings logged_;
+    sk::test::LogCapture log_;
 };
 
 std::string text(bool value)
@@ -176,9 +171,8 @@ void completeShareInJava(const char* platform)
 
 TEST_F(PlatformInfoJni, EachCompletedSharePaysItsCoinsAndRaisesTheFlag)
 {
-    std::string dataDir = (std::filesystem::temp_directory_path() / "skylark-share-XXXXXX").string();
-    ASSERT_NE(mkdtemp(dataDir.data()), nullptr);
-    sk::FileUtils::shared().setWritablePath(dataDir);
+    const sk::test::ScratchDir dataDir;
+    sk::FileUtils::shared().setWritablePath(dataDir.root());
     GameManager* profile = GameManager::sharedGameManager();
     ASSERT_NE(profile, nullptr);
     const struct {
@@ -198,7 +192,6 @@ TEST_F(PlatformInfoJni, EachCompletedSharePaysItsCoinsAndRaisesTheFlag)
         EXPECT_EQ(profile->getCoinCount(), before + ShareReward::kCoins);
         EXPECT_TRUE(ShareReward::isPending());
     }
-    std::filesystem::remove_all(dataDir);
 }
 
 TEST_F(PlatformInfoJni, DeviceDataGettersCallTheirNamesakes)

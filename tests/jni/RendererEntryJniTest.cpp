@@ -6,16 +6,13 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "persistence/GameManager.h"
+#include "tests/support/TempDataDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -24,9 +21,6 @@ protected:
     void SetUp() override
     {
         testJvm();
-        dataDir_ = (std::filesystem::temp_directory_path() / "skylark-entry-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dataDir_.data()), nullptr);
-        sk::FileUtils::shared().setWritablePath(dataDir_);
         sk::NotificationCenter::shared().addObserver(
             this, "event_come_to_foreground", [this] { ++notices_; });
         JNIEnv* env = testJniEnv();
@@ -44,9 +38,6 @@ protected:
         testJniEnv()->DeleteGlobalRef(renderer_);
         GameManager::sharedGameManager()->purgeGameManager();
         sk::Director::purge();
-        sk::UserDefault::purge();
-        sk::FileUtils::purge();
-        std::filesystem::remove_all(dataDir_);
     }
 
     void call(const char* method, const char* signature, int width = 0, int height = 0)
@@ -67,7 +58,7 @@ protected:
     int notices_ = 0;
 
 private:
-    std::string dataDir_;
+    sk::test::TempDataDir dataDir_; // the launched game's writable directory
     jobject renderer_ = nullptr;
 };
 

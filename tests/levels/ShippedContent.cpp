@@ -16,8 +16,6 @@ std::string ShippedContent::sourceDir()
 
 void ShippedContent::SetUp()
 {
-    // Without a phone side every device lookup logs a line; keep the output readable.
-    previousLogSink = sk::setLogSink([](std::string_view, std::string_view) {});
     sk::FileUtils& files = sk::FileUtils::shared();
     files.setResourceRoots({ sourceDir() });
     // As at start-up: the language folder first, then the installed content and the level pack.
@@ -30,5 +28,4 @@ void ShippedContent::TearDown()
     AchievementManager::purgeAchievementManager();
     GameManager::sharedGameManager()->purgeGameManager();
     UserDefaultEncrypt::purgeSharedUserDefault();
-    sk::setLogSink(previousLogSink);
 }

@@ -3,7 +3,7 @@
 // language folder and the level tables on the resource search path, an empty
 // save store, and the managers built from them as at start-up.
 
-#include "engine/base/Log.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ protected:
     static std::string sourceDir();
 
 private:
+    // Without a phone side every device lookup logs a line; keep the output readable.
+    sk::test::LogCapture quiet;
     sk::test::TempDataDir dataDir; // the save store
-    sk::LogSink previousLogSink;
 };

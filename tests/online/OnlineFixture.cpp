@@ -1,7 +1,6 @@
 #include "tests/online/OnlineFixture.h"
 
 #include "content/LevelManager.h"
-#include "engine/base/Log.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "online/CompactJson.h"
@@ -61,10 +60,6 @@ OnlineTest::OnlineTest()
     auto clock = std::make_unique<sk::FakeClock>(sk::TimeValue { kNow });
     clock_ = clock.get();
     sk::Clock::install(std::move(clock));
-    sk::setLogSink([this](std::string_view, std::string_view line) {
-        std::lock_guard lock(logMutex_);
-        log_.emplace_back(line);
-    });
     sk::HttpClient::setSharedQueue(&queue_);
 }
 
@@ -84,7 +79,6 @@ OnlineTest::~OnlineTest()
              OnlineSettings::Setting::ContentUrl, OnlineSettings::Setting::SigningPassword,
              OnlineSettings::Setting::SignatureSeparator })
         OnlineSettings::setOverride(setting, std::nullopt);
-    sk::setLogSink({});
     sk::Clock::install(nullptr);
     JavaCall::install(nullptr);
 }
@@ -113,12 +107,6 @@ void OnlineTest::relaunch()
 std::string OnlineTest::stored(const std::string& key)
 {
     return sk::UserDefault::shared().getStringForKey(key, "<absent>");
-}
-
-std::vector<std::string> OnlineTest::logLines()
-{
-    std::lock_guard lock(logMutex_);
-    return log_;
 }
 
 Json::Value parseBody(const std::string& body)

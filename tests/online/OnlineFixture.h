@@ -7,6 +7,7 @@
 #include "engine/base/GameThreadQueue.h"
 #include "platform/JavaCall.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -62,15 +63,14 @@ protected:
     void relaunch();
     // The raw entry of the plain key/value store, "<absent>" when there is none.
     static std::string stored(const std::string& key);
-    std::vector<std::string> logLines();
+    std::vector<std::string> logLines() const { return log_.lines(); }
 
     sk::test::TempDataDir dir_;
     sk::FakeClock* clock_ = nullptr;
     sk::GameThreadQueue queue_;
 
 private:
-    std::mutex logMutex_;
-    std::vector<std::string> log_;
+    sk::test::LogCapture log_;
 };
 
 // The body parsed, or a failed assertion for text that is not compact JSON.

@@ -1,51 +1,35 @@
 // The desktop host's Java side, through the same PlatformInfo / kvAnalysisForAndroid code path
 // the phone uses.
 #include "platform/desktop/DesktopJavaCall.h"
-#include "engine/base/Log.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "platform/PlatformInfo.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
 class DesktopJavaSide : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "skylark-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir_ = pattern;
-        previousSink_
-            = sk::setLogSink([this](std::string_view, std::string_view line) { logged_.emplace_back(line); });
-    }
-    void TearDown() override
-    {
-        sk::setLogSink(previousSink_);
-        JavaCall::install(nullptr);
-        fs::remove_all(dataDir_);
-    }
+    void TearDown() override { JavaCall::install(nullptr); }
 
     void installDesktop(std::string deviceId = "")
     {
         JavaCall::install(std::make_unique<DesktopJavaCall>(
-            DesktopJavaSettings { std::move(deviceId), dataDir_, "720x1280" }));
+            DesktopJavaSettings { std::move(deviceId), dataDir_.root(), "720x1280" }));
     }
-    Strings takeLogged() { return std::exchange(logged_, {}); }
+    Strings takeLogged() { return log_.take(); }
 
-    fs::path dataDir_;
+    sk::test::ScratchDir dataDir_;
 
 private:
-    sk::LogSink previousSink_;
-    Strings logged_;
+    sk::test::LogCapture log_;
 };
 
 TEST_F(DesktopJavaSide, AnswersTheActivityTableAndLogsTheServicesItSkips)
@@ -116,7 +100,7 @@ TEST_F(DesktopJavaSide, AnswersTheDeviceDataTable)
 
 TEST_F(DesktopJavaSide, UnknownMethodOrSignatureIsMissing)
 {
-    DesktopJavaCall side({ "qa-device", dataDir_ });
+    DesktopJavaCall side({ "qa-device", dataDir_.root() });
     EXPECT_FALSE(side.callStatic({ "com/kelvora/skylark2/Skylark2", "getDeviceID", "()I" }, {}));
     EXPECT_FALSE(side.callStatic({ "com/kelvora/skylark2/Skylark2", "buyCoins", "()V" }, {}));
     EXPECT_FALSE(side.callStatic({ "com/kelvora/Other", "getDeviceID", "()Ljava/lang/String;" }, {}));
@@ -142,7 +126,7 @@ TEST_F(DesktopJavaSide, DamagedDeviceIdFileIsReplacedOnce)
 {
     for (const char* damaged : { "", "not an id\n", "../../etc\n" }) {
         SCOPED_TRACE(damaged);
-        std::ofstream(dataDir_ / "desktop_device_id") << damaged;
+        std::ofstream(dataDir_.path("desktop_device_id")) << damaged;
         installDesktop();
         const std::string fresh = PlatformInfo::getDeviceID();
         EXPECT_EQ(fresh.size(), 32u);

@@ -3,10 +3,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -26,13 +23,6 @@ sk::Director& freshDirector(sk::Size frameSize)
     director.setFrameSize(frameSize);
     director.setDesignResolutionSize(640, 960, sk::ResolutionPolicy::NoBorder);
     return director;
-}
-
-std::string makeTempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "skylark2-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot create a temporary data directory";
-    return pattern;
 }
 
 // Fresh file state: the repository's assets as the resource root (CTest tells
@@ -61,13 +51,8 @@ GameHarness::GameHarness(sk::Size frameSize, sk::TimeValue start)
     : clock_(installFakeClock(start))
     , loop_(freshDirector(frameSize), clock_)
     , audio_(installSilentAudio())
-    , dataDir_(makeTempDir())
 {
-    resetFiles(dataDir_);
-    previousSink_ = sk::setLogSink([this](std::string_view, std::string_view line) {
-        std::lock_guard lock(logMutex_);
-        log_.emplace_back(line);
-    });
+    resetFiles(dataDir_.root());
 }
 
 GameHarness::~GameHarness()
@@ -76,10 +61,7 @@ GameHarness::~GameHarness()
     sk::AudioEngine::end();
     sk::UserDefault::purge();
     sk::FileUtils::purge();
-    sk::setLogSink(std::move(previousSink_));
     sk::Clock::install(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
 }
 
 sk::Scene* GameHarness::show(sk::Node* layer)
@@ -164,19 +146,4 @@ sk::Node* GameHarness::find(const std::function<bool(const sk::Node&)>& match) c
             pending.push_back(*it);
     }
     return nullptr;
-}
-
-std::vector<std::string> GameHarness::logLines() const
-{
-    std::lock_guard lock(logMutex_);
-    return log_;
-}
-
-bool GameHarness::logContains(std::string_view text) const
-{
-    std::lock_guard lock(logMutex_);
-    for (const auto& line : log_) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
 }

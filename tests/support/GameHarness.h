@@ -14,9 +14,10 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,7 @@ public:
     sk::Director& director() const { return sk::Director::shared(); }
     sk::FakeClock& clock() const { return *clock_; }
     // Writable data directory for this harness; removed at teardown.
-    const std::string& dataDir() const { return dataDir_; }
+    const std::string& dataDir() const { return dataDir_.root(); }
     // What the game asked of the audio engine.
     sk::SilentAudioEngine& audio() const { return *audio_; }
 
@@ -73,18 +74,16 @@ public:
     }
 
     // Lines written through sk::log since construction (without their tags).
-    std::vector<std::string> logLines() const;
-    bool logContains(std::string_view text) const;
+    std::vector<std::string> logLines() const { return log_.lines(); }
+    bool logContains(std::string_view text) const { return log_.contains(text); }
 
 private:
     sk::Node* find(const std::function<bool(const sk::Node&)>& match) const;
     void postAndRun(sk::TouchPhase phase, sk::Vec2 point, int id);
 
+    sk::test::ScratchDir dataDir_; // made first: nothing is installed yet when that fails
     sk::FakeClock* clock_; // owned by the installed Clock
     sk::HeadlessLoop loop_;
     sk::SilentAudioEngine* audio_; // owned by the installed AudioEngine
-    std::string dataDir_;
-    sk::LogSink previousSink_;
-    mutable std::mutex logMutex_; // workers may log
-    std::vector<std::string> log_;
+    sk::test::LogCapture log_;
 };

@@ -1,25 +1,15 @@
 #pragma once
-// A fresh writable directory for one test: created under the system temp dir, made
-// the engine's writable path (so the save store lives in it) and removed afterwards.
+// A scratch directory that is also the engine's writable path for one test (so the save
+// store lives in it); the file and store singletons are dropped again afterwards.
 
-#include <string>
+#include "tests/support/ScratchDir.h"
 
 namespace sk::test {
 
-class TempDataDir {
+class TempDataDir : public ScratchDir {
 public:
     TempDataDir();
     ~TempDataDir();
-    TempDataDir(const TempDataDir&) = delete;
-    TempDataDir& operator=(const TempDataDir&) = delete;
-
-    // The directory, ending with "/".
-    const std::string& path() const { return path_; }
-    // Writes `content` to a file below the directory and returns its full path.
-    std::string writeFile(const std::string& name, const std::string& content) const;
-
-private:
-    std::string path_;
 };
 
 } // namespace sk::test
