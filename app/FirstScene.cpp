@@ -2,6 +2,7 @@
 
 #include "content/LevelManager.h"
 #include "game/run/Autopilot.h"
+#include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
 #include "ui/startup/Preload.h"
 
@@ -12,7 +13,7 @@ namespace {
 sk::RefPtr<sk::Scene> levelRun(const LaunchOptions& options)
 {
     LevelManager::sharedLevelManager()->setCurrentLevel(options.level.value_or(1));
-    auto scene = GameLayer::createScene();
+    auto scene = options.level == ENDLESS_LEVEL ? GameEndlessLayer::createScene() : GameLayer::createScene();
     if (!scene) return sk::Scene::create();
     if (options.autoplay) scene->addChild(Autopilot::create());
     return scene;

@@ -6,6 +6,7 @@ pictures, bake fonts; sox and lame make the sounds. Same sources, same bytes."""
 
 import argparse
 import base64
+import json
 import os
 import plistlib
 import shutil
@@ -21,15 +22,18 @@ import backgrounds  # noqa: E402
 import dialogs  # noqa: E402
 import films  # noqa: E402
 import gameui  # noqa: E402
+import maps  # noqa: E402
 import particles  # noqa: E402
+import screens_pet  # noqa: E402
+import screens_role  # noqa: E402
 import sheets  # noqa: E402
 import sounds  # noqa: E402
 import startup  # noqa: E402
 import ui  # noqa: E402
 
 # Folders of assets/ that hold nothing but generated files; they are rebuilt from scratch.
-OWNED = ["bg", "change", "enemy_bullet", "explosion", "film", "film2", "font", "item_barrier", "music", "pet_bullet",
-         "role_bullet", "text", "ui"]
+OWNED = ["bg", "change", "enemy_bullet", "explosion", "film", "film2", "font", "item_barrier", "levelup", "music",
+         "pet_bullet", "role_bullet", "text", "ui"]
 
 
 def run(*command):
@@ -39,6 +43,7 @@ def run(*command):
 class Builder:
     def __init__(self, tools, work, assets, docs):
         self.tools, self.work, self.assets, self.docs = tools, work, assets, docs
+        self.pack = os.path.join(HERE, "..", "pack")
         self.pool = ThreadPoolExecutor(max_workers=2)
 
     def tool(self, name):
@@ -69,19 +74,27 @@ class Builder:
             built[stem] = [name for name, _ in frames]
         return built
 
+    def build_armatures(self):
+        with open(self.out("levelup/levelup.ExportJson"), "w") as f:
+            json.dump(screens_role.levelup_armature(), f, indent=1, sort_keys=True)
+            f.write("\n")
+
     def build_pictures(self):
         # particle/ also holds the hand-written emitter plists, so it is not rebuilt from scratch.
-        pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + particles.textures()
-                    + startup.pictures())
-        jpegs = ui.jpeg_pictures() + startup.jpeg_pictures()
+        pictures = (ui.pictures() + dialogs.pictures() + gameui.pictures() + maps.pictures() + screens_role.pictures()
+                    + screens_pet.pictures() + particles.textures() + startup.pictures())
         png_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in pictures]
-        jpeg_jobs = [(svg, os.path.join(self.work, "pictures", path + ".png")) for path, svg in jpegs]
+        jpegs = [(self.out(path), svg)
+                 for path, svg in ui.jpeg_pictures() + startup.jpeg_pictures() + maps.jpeg_pictures()]
+        jpegs += [(os.path.join(self.pack, path), svg) for path, svg in maps.pack_jpeg_pictures()]
+        jpeg_jobs = [(svg, os.path.join(self.work, "jpegs", "%d.png" % n)) for n, (_, svg) in enumerate(jpegs)]
         bg_jobs = [(backgrounds.background(n), os.path.join(self.work, "bg", "bg_%d.png" % (n + 1))) for n in range(8)]
         self.rasterise(png_jobs + jpeg_jobs + bg_jobs)
         for (path, _), (_, png) in zip(pictures, png_jobs):
             run(self.tool("imagewrite"), png, self.out(path))
-        for (path, _), (_, png) in zip(jpegs, jpeg_jobs):
-            run(self.tool("imagewrite"), "--jpeg", "85", png, self.out(path))
+        for (target, _), (_, png) in zip(jpegs, jpeg_jobs):
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            run(self.tool("imagewrite"), "--jpeg", "85", png, target)
         for n, (_, png) in enumerate(bg_jobs):
             run(self.tool("imagewrite"), "--jpeg", "85", png, self.out("bg/bg_%d.jpg" % (n + 1)))
             # The rush look: smeared along the flight, lightly across it.
@@ -93,6 +106,13 @@ class Builder:
         for path, text in films.files():
             with open(self.out(path), "w") as f:
                 f.write(text)
+
+    def write_layouts(self):
+        """The layouts drawn together with their art (the maps), written as indented JSON."""
+        for destination, name, layout in maps.layouts():
+            folder = self.assets if destination == "assets" else self.pack
+            with open(os.path.join(folder, name), "w") as f:
+                f.write(json.dumps(layout, indent=1) + "\n")
 
     def build_fonts(self):
         folder = os.path.join(HERE, "fonts")
@@ -154,11 +174,14 @@ def main():
     args = parser.parse_args()
     for folder in OWNED:
         shutil.rmtree(os.path.join(args.assets, folder), ignore_errors=True)
+    shutil.rmtree(os.path.join(HERE, "..", "pack", "ui"), ignore_errors=True)
     shutil.rmtree(args.work, ignore_errors=True)
     builder = Builder(args.tools, args.work, args.assets, args.docs)
     built = builder.build_sheets()
+    builder.build_armatures()
     builder.build_pictures()
     builder.write_films()
+    builder.write_layouts()
     builder.build_fonts()
     sounds.build(os.path.join(args.assets, "music"), os.path.join(args.work, "sound"))
     builder.contact_sheet(built)

@@ -181,3 +181,8 @@ void kvAnalysis::uploadRequest_Finished(const sk::HttpResponse& response, const 
     if (logFlag_) sk::log("the str is %s", response.body.c_str());
     if (response.body == "0") store().removeUploaded(carried);
 }
+
+std::string kvAnalysis::get_access()
+{
+    return kvAnalysisForAndroid::getAccess();
+}

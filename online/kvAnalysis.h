@@ -54,6 +54,8 @@ public:
     const kvDeviceInfo& getDeviceInfo() const { return info_; }
     // The home screen's back key compares it with the translated "chinamobile".
     std::string getKvOperators() const { return info_.operators; }
+    // The device's network access type, asked of the Java side now; "UNKNOWN" without a network.
+    static std::string get_access();
 
     unsigned long getLaunchTime() const { return launchTime_; }
     // When the current level run was built (the level run sets it).

@@ -5,6 +5,7 @@ import effects
 import items
 import pets
 import roles
+import screens_role
 import startup
 
 
@@ -17,4 +18,5 @@ def sheets():
         "explosion/explosion": [("explosion_%02d.png" % (n + 1), effects.explosion(n)) for n in range(4)],
         "change/change": [("change_%d.png" % (n + 1), effects.change(n)) for n in range(6)],
         **startup.sheets(),
+        "levelup/levelup": screens_role.levelup_frames(),
     }

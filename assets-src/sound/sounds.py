@@ -175,11 +175,29 @@ def pass_level(sy):
     return sy.mix([lead, bass])
 
 
+def fireworks(n):
+    """A rising whistle, a bang and a falling crackle; each of the three rises to its own height."""
+    def recipe(sy):
+        whistle = sy.tone(0.35, "sine", "%d-%d" % (500 + 150 * n, 1400 + 300 * n), -12, 0.1)
+        bang = sy.mix([sy.tone(0.6, "brownnoise", "", 0, 0.55, ("lowpass", 900 + 200 * n)),
+                       sy.tone(0.3, "sine", "140-50", -4, 0.25)])
+        crackle = sy.tone(0.9, "whitenoise", "", -16, 0.8, ("highpass", 3000, "tremolo", 18 + 6 * n, 90))
+        return sy.seq([whistle, sy.mix([bang, crackle])])
+    return recipe
+
+
+def levelup(sy):
+    rise = arpeggio(sy, ["C5", "E5", "G5", "C6", "E6", "G6", "C7"], 0.045, "square", -10)
+    chord = sy.mix([sy.tone(0.5, "sine", freq("C7"), -6, 0.45), sy.tone(0.5, "triangle", freq("G6"), -8, 0.45)])
+    return sy.seq([rise, chord])
+
+
 EFFECTS = {
     "click": click, "small_coin": small_coin, "big_coin": big_coin, "diamond": diamond, "get_item": get_item,
     "ready_go": ready_go, "alarm": alarm, "yun": yun, "bomb": bomb, "boomExplosion": boom_explosion, "ice": ice,
     "light": light, "enemy_dead": enemy_dead, "rush_enemy": rush_enemy, "role_rush": role_rush,
-    "role_dead": role_dead, "boss_die": boss_die, "pass_level": pass_level,
+    "role_dead": role_dead, "boss_die": boss_die, "pass_level": pass_level, "levelup": levelup,
+    "fireworks_1": fireworks(1), "fireworks_2": fireworks(2), "fireworks_3": fireworks(3),
 }
 
 

@@ -1,15 +1,11 @@
 #include "game/run/GameLayer.h"
 
 #include "content/LevelManager.h"
-#include "content/PetManager.h"
 #include "content/RoleManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/LayoutReader.h"
-#include "game/entities/EnemySheet.h"
 #include "game/run/RunActions.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
@@ -20,12 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int kSheetCapacity = 29;
-const sk::Vec2 kRoleStart { 320, -80 };
-const sk::Vec2 kLeftPetOffset { -100, -50 };
-const sk::Vec2 kRightPetOffset { 100, -50 };
-const sk::Color3B kGreyButton { 166, 166, 166 };
 
 struct ItemIndicator {
     const char* grey;
@@ -44,28 +34,6 @@ constexpr std::array<const char*, 15> kEffects { "music/ready_go.mp3", "music/al
     "music/small_coin.mp3", "music/big_coin.mp3", "music/diamond.mp3", "music/get_item.mp3", "music/bomb.mp3",
     "music/ice.mp3", "music/light.mp3", "music/enemy_dead.mp3", "music/rush_enemy.mp3",
     "music/pass_level.mp3", "music/role_rush.mp3", "music/boomExplosion.mp3" };
-
-sk::RefPtr<sk::SpriteBatchNode> sheetLayer(const std::string& stem)
-{
-    if (!sk::SpriteFrameCache::shared().addSpriteFramesWithFile(stem + ".plist")) return nullptr;
-    auto layer = sk::SpriteBatchNode::create(stem + ".png", kSheetCapacity);
-    if (layer) layer->getTexture()->setAliasTexParameters();
-    return layer;
-}
-
-// Writes a number with "%d" unless the label already shows it.
-void showNumber(sk::BitmapLabel* label, const char* format, int value)
-{
-    if (!label) return;
-    char text[24];
-    std::snprintf(text, sizeof text, format, value);
-    if (label->getStringValue() != text) label->setText(text);
-}
-
-template <class T> T* findWidget(sk::Widget* root, const char* name)
-{
-    return dynamic_cast<T*>(sk::seekWidgetByName(root, name));
-}
 
 } // namespace
 
@@ -96,7 +64,8 @@ bool GameLayer::init()
     powerUps[POWER_UP_INVINCIBLE] = { durations.invincible, durations.invincible };
     powerUps[POWER_UP_MAGNET] = { durations.magnet, durations.magnet };
 
-    if (!initBackground(level) || !initSheetLayers() || !initRoleAndPets() || !initWidgets()) return false;
+    if (!initBackground(level) || !initSheetLayers(this) || !initRoleAndPets() || !initWidgets())
+        return false;
     initItemIndicators();
 
     LevelManager* levels = LevelManager::sharedLevelManager();
@@ -172,87 +141,15 @@ bool GameLayer::initBackground(int level)
     return true;
 }
 
-bool GameLayer::initSheetLayers()
-{
-    itemLayer = sheetLayer("item_barrier/item_barrier");
-    enemyLayer = sheetLayer(enemySheetStem());
-    roleBulletLayer = sheetLayer("role_bullet/role_bullet");
-    petBulletLayer = sheetLayer("pet_bullet/pet_bullet");
-    explosionLayer = sheetLayer("explosion/explosion");
-    if (!itemLayer || !enemyLayer || !roleBulletLayer || !petBulletLayer || !explosionLayer) return false;
-    addChild(itemLayer, 0);
-    addChild(enemyLayer, 0);
-    addChild(roleBulletLayer, 0);
-    addChild(petBulletLayer, 0);
-    addChild(explosionLayer, 1);
-    return true;
-}
-
-bool GameLayer::initRoleAndPets()
-{
-    RoleManager* roles = RoleManager::sharedRoleManager();
-    PetManager* pets = PetManager::sharedPetManager();
-    const RoleProperty roleProperty = roles->getCurrentRoleProperty();
-    roleLevel = roles->getRoleLevel(static_cast<RoleType>(roleProperty.roleType));
-    role = Role::create(roleProperty);
-    if (!role) return false;
-    role->setShooting(false);
-    role->setActive(false);
-
-    const PetType leftType = pets->getLeftPetType();
-    const PetType rightType = pets->getRightPetType();
-    if (leftType == PET_POWER || rightType == PET_POWER) {
-        const int bonus = pets->getPetLevel(PET_POWER) < run::kStrongPetLevel ? 300 : 960;
-        role->setAbsorptionRadius(roleProperty.absorptionRadius + bonus);
-    }
-    bombPetLevel = pets->getPetLevel(PET_BOMB);
-    lightPetLevel = pets->getPetLevel(PET_LIGHT);
-    role->setPosition(kRoleStart);
-    roleBulletLayer->addChild(role);
-
-    auto makePet = [&](PetType type, sk::Vec2 offset) -> sk::RefPtr<Pet> {
-        if (type == PET_NONE) return nullptr;
-        auto pet = Pet::create(pets->getPetProperty(type));
-        if (!pet) return nullptr;
-        pet->setPosition(role->getPosition() + offset);
-        petBulletLayer->addChild(pet);
-        pet->setShooting(false);
-        return pet;
-    };
-    leftPet = makePet(leftType, kLeftPetOffset);
-    if (leftPet) role->setLeftPet(leftPet, kLeftPetOffset);
-    rightPet = makePet(rightType, kRightPetOffset);
-    if (rightPet) role->setRightPet(rightPet, kRightPetOffset);
-    return true;
-}
-
 bool GameLayer::initWidgets()
 {
     auto root = sk::LayoutReader::shared().widgetFromJsonFile("GameUi.json");
     if (!root) return false;
     uiWidget = root.get();
     uiLayer()->addWidget(uiWidget);
-    invincibleButton = findWidget<sk::Button>(uiWidget, "Button_invincible");
-    boomButton = findWidget<sk::Button>(uiWidget, "Button_boom");
-    pauseButton = findWidget<sk::Button>(uiWidget, "Button_pause");
-    coinLabel = findWidget<sk::BitmapLabel>(uiWidget, "BitmapLabel_coinCount");
-    scoreLabel = findWidget<sk::BitmapLabel>(uiWidget, "BitmapLabel_score");
-    distanceLabel = findWidget<sk::BitmapLabel>(uiWidget, "BitmapLabel_distance");
+    bindWidgets(uiWidget);
     if (sk::Widget* bar = sk::seekWidgetByName(uiWidget, "Image_distance"))
         distanceHead = bar->seekWidgetByName("Image_distance_head");
-    if (invincibleButton)
-        invincibleCountLabel = findWidget<sk::BitmapLabel>(invincibleButton, "BitmapLabel_invincibleCount");
-    if (boomButton) boomCountLabel = findWidget<sk::BitmapLabel>(boomButton, "BitmapLabel_boomCount");
-
-    auto onRelease = [](sk::Button* button, auto handler) {
-        if (!button) return;
-        button->addTouchEventListener([handler](sk::Widget*, sk::TouchEventType type) {
-            if (type == sk::TouchEventType::Ended) handler();
-        });
-    };
-    onRelease(invincibleButton, [this] { button_invincible_touchEvent(); });
-    onRelease(boomButton, [this] { button_boom_touchEvent(); });
-    onRelease(pauseButton, [this] { button_pause_touchEvent(); });
     return true;
 }
 
@@ -297,36 +194,9 @@ void GameLayer::reportLevel(int flag)
 
 // --- Displays ---
 
-void GameLayer::setCurrentCoinCount(int count)
-{
-    showNumber(coinLabel, "%d", std::max(0, count));
-}
-
-void GameLayer::setCurrentScore(int score)
-{
-    showNumber(scoreLabel, "%d", std::max(0, score));
-}
-
-void GameLayer::setCurrentDistance(int distance)
-{
-    showNumber(distanceLabel, "%dm", distance);
-}
-
 void GameLayer::setCurrentProgress(float progress)
 {
     if (distanceHead && progress >= 0 && progress <= 1) distanceHead->setPositionX(254 * progress - 127);
-}
-
-void GameLayer::setInvincibleItemCount(int count)
-{
-    if (invincibleButton) invincibleButton->setColor(count < 1 ? kGreyButton : sk::Color3B::White);
-    showNumber(invincibleCountLabel, "%d", count);
-}
-
-void GameLayer::setBoomItemCount(int count)
-{
-    if (boomButton) boomButton->setColor(count < 1 ? kGreyButton : sk::Color3B::White);
-    showNumber(boomCountLabel, "%d", count);
 }
 
 void GameLayer::setPowerUpPercent(PowerUp kind, int percent)
@@ -367,24 +237,10 @@ void GameLayer::updateUI(float)
     setCurrentScore(currentScore);
 }
 
-// --- Sound and particles ---
-
-void GameLayer::playEffect(const char* file)
-{
-    if (GameManager::sharedGameManager()->getSoundEnable()) sk::AudioEngine::shared().playEffect(file);
-}
+// --- Music ---
 
 void GameLayer::playGameLayerBackgroudMusic()
 {
     if (GameManager::sharedGameManager()->getSoundEnable())
         sk::AudioEngine::shared().playBackgroundMusic("music/bg_game.mp3", true);
-}
-
-void GameLayer::playParticle(const char* file, sk::Vec2 point)
-{
-    auto particle = sk::ParticleSystem::create(file);
-    if (!particle) return;
-    particle->setPosition(point);
-    particle->setAutoRemoveOnFinish(true);
-    uiLayer()->addChild(particle);
 }

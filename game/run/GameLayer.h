@@ -1,7 +1,8 @@
 #pragma once
 // The screen a level is played on. Set-up, scrolling and row spawning
-// (GameLayer.cpp, GameLayerSpawn.cpp), shooting (GameLayerShooting.cpp), the six
-// collision passes (GameLayerCollisions.cpp), power-ups and the item buttons
+// (GameLayer.cpp, GameLayerSpawn.cpp), the collision passes of its own
+// (GameLayerCollisions.cpp; shooting and the shot passes are the PlayField's,
+// shared with the boss battle), power-ups and the item buttons
 // (GameLayerPowerUps.cpp), pause, death, relive and the end of a run
 // (GameLayerFlow.cpp) and the screen's animations (GameLayerShows.cpp).
 //
@@ -12,36 +13,26 @@
 #include "content/LevelConfig.h"
 #include "content/PetProperty.h"
 #include "content/RoleProperty.h"
-#include "game/entities/BarrierItem.h"
-#include "game/entities/Bullet.h"
-#include "game/entities/Enemy.h"
 #include "game/entities/LevelTimer.h"
-#include "game/entities/Pet.h"
-#include "game/entities/Role.h"
-#include "game/run/EntityList.h"
+#include "game/run/PlayField.h"
 #include "game/run/RunRules.h"
-#include "game/run/ShotPool.h"
 #include "ui/base/BaseLayer.h"
 
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteBatchNode.h"
-#include "engine/ui/BitmapLabel.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 #include <array>
 #include <string>
 
 enum class RunResult { Running, Passed, Failed };
 
-class GameLayer : public BaseLayer {
+class GameLayer : public BaseLayer, public PlayField {
 public:
     static constexpr int kTag = 11001;
     static constexpr int kBackgroundTag = 10101; // and 10102 for the upper tile
     static constexpr int kCurtainUpperTag = 10103;
     static constexpr int kCurtainLowerTag = 10104;
-    static constexpr int kCloudUpperTag = 10105;
-    static constexpr int kCloudLowerTag = 10106;
 
     // Null when the level table of the current level cannot be loaded.
     static sk::RefPtr<GameLayer> create();
@@ -50,34 +41,21 @@ public:
     bool init() override;
 
     // --- Displays ---
-    virtual void setCurrentCoinCount(int count);
-    virtual void setCurrentScore(int score);
-    virtual void setCurrentDistance(int distance);
     virtual void setCurrentProgress(float progress);
-    virtual void setInvincibleItemCount(int count);
-    virtual void setBoomItemCount(int count);
     virtual void setRushItemPercent(int percent);
     virtual void setPowerItemPercent(int percent);
     virtual void setMagnetizingItemPercent(int percent);
     virtual void setInvincibleItemPercent(int percent);
 
     // --- Shows ---
-    virtual void showReadyGoAnimation();
     virtual void showOpenAnimation();
     virtual void showDieAnimation();
-    virtual void showRolePetsCutscenes();
     virtual void showTipContent(const char* text);
     virtual void showLevelStartTipContent();
-    virtual void showCloudInAnimation();
-    virtual void showCloudOutAnimation();
-    virtual void showBoomExplosion();
     virtual void switchBackground(bool blurred);
-    virtual void playParticle(const char* file, sk::Vec2 point);
     virtual void playGameLayerBackgroudMusic();
-    virtual void playEffect(const char* file);
 
     // --- Spawning ---
-    virtual void setItemBarrier(int type, sk::Vec2 point);
     virtual void setEnemy(const EnemyProperty& property, sk::Vec2 point);
     virtual void setRandomItem(sk::Vec2 point);
 
@@ -97,18 +75,14 @@ public:
     virtual void passLevel2SelectLevelLayer();
     virtual void reEnterGameLayer_callback();
     virtual void exitBossDialogLayer_callback(int coins, int score, int kills, int deaths);
+    // The counters a boss battle hands back (also before it saves or leaves through the run).
+    void setRunCounters(int coins, int score, int kills, int deaths);
     virtual void saveGameData();
     virtual void gotoPayforRelive();
     virtual void queenRelive();
     virtual void killAllEnemies();
 
     // --- Periodic steps ---
-    virtual void addRoleBullet(float dt);
-    virtual void updateRoleBullet(float dt);
-    virtual void addLeftPetBullet(float dt);
-    virtual void addRightPetBullet(float dt);
-    virtual void addPetBullet(Pet* pet);
-    virtual void updatePetBullet(float dt);
     virtual void addBarriersEnemys(float dt);
     virtual void updateBackground(float dt);
     virtual void collisionDetection(float dt);
@@ -120,34 +94,21 @@ public:
     void roleStartPowering();
     void roleStartMagnetizing();
     void roleStartInvincible();
-    void button_invincible_touchEvent();
-    void button_boom_touchEvent();
-    void button_pause_touchEvent();
+    void button_invincible_touchEvent() override;
+    void button_boom_touchEvent() override;
+    void button_pause_touchEvent() override;
     void keyBackClicked() override;
 
     // --- Read by the host, the pilot and tests ---
-    int getLevel() const { return level; }
-    float getCurrentDistance() const { return currentDistance; }
-    int getCurrentScore() const { return currentScore; }
-    int getCurrentCoinCount() const { return currentCoinCount; }
-    int getKillCount() const { return killCount; }
     int getDeathCount() const { return deathCount; }
+    int getLevel() const { return level; }
+    const std::string& getBackgroundFile() const { return backgroundFile; }
     RunResult getRunResult() const { return runResult; }
     // Coins the next paid relive costs.
     int getRelivePrice() const;
     // Stars saved for the level by the last saveGameData (0 before).
     int getSavedStars() const { return savedStars; }
-    Role* getRole() const { return role.get(); }
-    Pet* getLeftPet() const { return leftPet.get(); }
-    Pet* getRightPet() const { return rightPet.get(); }
-    const EntityList<Enemy>& getEnemyList() const { return enemyList; }
-    const EntityList<BarrierItem>& getItems() const { return items; }
-    const EntityList<Bullet>& getRoleBullets() const { return roleBullets; }
-    const EntityList<Bullet>& getPetBullets() const { return petBullets; }
     const EnemyProperty& getBossProperty() const { return bossProperty; }
-    sk::Button* getInvincibleButton() const { return invincibleButton; }
-    sk::Button* getBoomButton() const { return boomButton; }
-    sk::Button* getPauseButton() const { return pauseButton; }
 
 protected:
     enum PowerUp { POWER_UP_RUSH, POWER_UP_POWER, POWER_UP_INVINCIBLE, POWER_UP_MAGNET, POWER_UP_COUNT };
@@ -158,8 +119,6 @@ protected:
 
     // Set-up steps (GameLayer.cpp).
     bool initBackground(int level);
-    bool initSheetLayers();
-    bool initRoleAndPets();
     bool initWidgets();
     void initItemIndicators();
     void startLevelTimer();
@@ -169,33 +128,19 @@ protected:
     // Spawning (GameLayerSpawn.cpp).
     void spawnRow(const LevelConfig& row);
     void startBossWarning(const EnemyProperty& boss);
-    void showRushWarning(float x);
+    // The tip shown when a boss row is reached.
+    virtual std::string bossWarningText() const;
     void passLevel();
-
-    // Shooting (GameLayerShooting.cpp).
-    void fireRoleShot(float scale, sk::Vec2 point);
-    // Takes a shot out of its list and off the screen (hidden for reuse).
-    void retireShot(EntityList<Bullet>& list, size_t index);
-    void fireHomingBomb(Pet* pet);
-    void fireStraightPetShot(Pet* pet, float scale);
-    void strikeWithLight(Pet* pet);
-    void explodeBomb(Bullet* shot);
-    void blastAround(sk::Vec2 centre, int damage);
 
     // Collisions (GameLayerCollisions.cpp): each pass is false when the role was hit.
     bool collideRoleWithItems();
     void collideBarriersWithRoleShots();
     void collideBarriersWithPetShots();
-    void collideEnemiesWithRoleShots();
-    void collideEnemiesWithPetShots();
     bool collideEnemiesWithRole();
     bool isRoleProtected() const;
-    void collectPickup(BarrierItem* item);
-    void frostAround(const Enemy* hit, sk::Vec2 centre);
-    void killEnemy(size_t index, bool credited);
-    void removeInactiveEnemy(size_t index);
+    void collectPowerUp(int type) override;
+    void killEnemy(size_t index, bool credited) override;
     void roleHit();
-    void showHitParticle(sk::Vec2 point);
 
     // Power-ups (GameLayerPowerUps.cpp).
     void startPowerUp(PowerUp kind);
@@ -211,6 +156,10 @@ protected:
 
     // Flow (GameLayerFlow.cpp, GameLayerDialogs.cpp).
     void showPauseDialog();
+    // The level save without the stars: records, coins, kills and their steps.
+    void saveRunTotals();
+    // The start tip's label, rising and fading out.
+    void showStartTip(const std::string& text);
     // Saves the run and records it as failed.
     void failRun();
     void leaveToMaps();
@@ -221,28 +170,17 @@ protected:
     bool shootsInThisLevel() const;
 
     sk::TouchGroup* uiLayer() const { return getTouchGroup(); }
+    sk::Node* overlay() const override { return uiLayer(); }
 
     // Widgets of "GameUi.json".
     sk::Widget* uiWidget = nullptr;
-    sk::Button* invincibleButton = nullptr;
-    sk::Button* boomButton = nullptr;
-    sk::Button* pauseButton = nullptr;
-    sk::BitmapLabel* coinLabel = nullptr;
-    sk::BitmapLabel* scoreLabel = nullptr;
-    sk::BitmapLabel* distanceLabel = nullptr;
     sk::Widget* distanceHead = nullptr;
-    sk::BitmapLabel* invincibleCountLabel = nullptr;
-    sk::BitmapLabel* boomCountLabel = nullptr;
     std::array<sk::Sprite*, POWER_UP_COUNT> itemIcons {};
     std::array<sk::ProgressTimer*, POWER_UP_COUNT> itemProgress {};
 
     std::string backgroundFile;
     std::string blurBackgroundFile;
 
-    float currentDistance = 0;
-    int currentScore = 0;
-    int killCount = 0;
-    int currentCoinCount = 0;
     int deathCount = 0;
     std::array<PowerUpClock, POWER_UP_COUNT> powerUps {};
     EnemyProperty bossProperty;
@@ -251,25 +189,5 @@ protected:
     int savedStars = 0;
     int level = 1;
     int levelDistance = 0;
-    // Levels of the pets whose rules change with level, read once at set-up.
-    int bombPetLevel = 0;
-    int lightPetLevel = 0;
-    int roleLevel = 1;
-
-    sk::RefPtr<sk::SpriteBatchNode> itemLayer;
-    sk::RefPtr<sk::SpriteBatchNode> enemyLayer;
-    sk::RefPtr<sk::SpriteBatchNode> roleBulletLayer;
-    sk::RefPtr<sk::SpriteBatchNode> petBulletLayer;
-    sk::RefPtr<sk::SpriteBatchNode> explosionLayer;
-
-    EntityList<Bullet> roleBullets;
-    EntityList<Enemy> enemyList;
-    EntityList<BarrierItem> items;
-    EntityList<Bullet> petBullets;
-    ShotPool shotPool;
-
-    sk::RefPtr<Role> role;
-    sk::RefPtr<Pet> leftPet;
-    sk::RefPtr<Pet> rightPet;
     sk::RefPtr<levelTimer> timer;
 };

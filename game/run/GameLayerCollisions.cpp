@@ -6,28 +6,10 @@
 
 namespace {
 
-const sk::Color3B kFrostTint { 176, 224, 230 };
-
 bool isBarrier(const BarrierItem* item)
 {
     const int type = item->getBarrierItemProperty().barrierItemType;
     return (type >= BARRIER_1 && type <= BARRIER_6) || type == BARRIER_7 || type == BARRIER_8;
-}
-
-bool isRushEnemy(const Enemy* enemy)
-{
-    return enemy->getEnemyProperty().enemyType == ENEMY_RUSH;
-}
-
-bool touches(const UnitSprite* a, const UnitSprite* b)
-{
-    return a->collideRect().intersectsRect(b->collideRect());
-}
-
-void freeze(Enemy* enemy)
-{
-    enemy->setSlowed(true, 1);
-    enemy->setColor(kFrostTint);
 }
 
 } // namespace
@@ -48,21 +30,6 @@ bool GameLayer::isRoleProtected() const
     return role->isProtecting() || role->isInvincible() || role->isRushing();
 }
 
-void GameLayer::showHitParticle(sk::Vec2 point)
-{
-    switch (role ? role->getRoleProperty().roleType : ROLE_SWEET) {
-    case ROLE_LADY:
-        playParticle("particle/role1_shoot.plist", point);
-        break;
-    case ROLE_PRINCESS:
-        playParticle("particle/role2_shoot.plist", point);
-        break;
-    default:
-        playParticle("particle/role3_shoot.plist", point);
-        break;
-    }
-}
-
 void GameLayer::killEnemy(size_t index, bool credited)
 {
     Enemy* enemy = enemyList[index];
@@ -71,11 +38,6 @@ void GameLayer::killEnemy(size_t index, bool credited)
         ++killCount;
     }
     currentScore += enemy->getEnemyProperty().score;
-    enemyList.remove(index);
-}
-
-void GameLayer::removeInactiveEnemy(size_t index)
-{
     enemyList.remove(index);
 }
 
@@ -105,21 +67,9 @@ bool GameLayer::collideRoleWithItems()
     return alive;
 }
 
-void GameLayer::collectPickup(BarrierItem* item)
+void GameLayer::collectPowerUp(int type)
 {
-    switch (item->getBarrierItemProperty().barrierItemType) {
-    case ITEM_COIN_SMALL:
-        playEffect("music/small_coin.mp3");
-        currentCoinCount += 1;
-        break;
-    case ITEM_COIN_BIG:
-        playEffect("music/big_coin.mp3");
-        currentCoinCount += 10;
-        break;
-    case ITEM_DIAMOND:
-        playEffect("music/diamond.mp3");
-        currentCoinCount += 50;
-        break;
+    switch (type) {
     case ITEM_MAGNET:
         playEffect("music/get_item.mp3");
         roleStartMagnetizing();
@@ -177,96 +127,6 @@ void GameLayer::collideBarriersWithPetShots()
     petBullets.sweep();
     enemyList.sweep();
     items.sweep();
-}
-
-void GameLayer::collideEnemiesWithRoleShots()
-{
-    for (size_t e = 0; e < enemyList.size(); ++e) {
-        sk::RefPtr<Enemy> enemy(enemyList[e]); // a kill below drops the list's reference
-        if (!enemy || enemy->getPositionY() > run::kScreenTop) continue;
-        if (!enemy->isActive()) {
-            removeInactiveEnemy(e);
-            continue;
-        }
-        bool swept = false;
-        for (size_t s = 0; s < roleBullets.size() && enemy->isActive(); ++s) {
-            Bullet* shot = roleBullets[s];
-            if (!shot || !touches(shot, enemy)) continue;
-            if (shot->getBulletProperty().bulletType == BULLET_RUSH_WAVE) {
-                enemy->destroy();
-                killEnemy(e, !isRushEnemy(enemy));
-                swept = true;
-                break;
-            }
-            enemy->hurt(shot->getBulletProperty().damage);
-            retireShot(roleBullets, s);
-        }
-        if (!swept && !enemy->isActive()) {
-            playEffect("music/enemy_dead.mp3");
-            showHitParticle(enemy->getPosition());
-            killEnemy(e, true);
-        }
-    }
-    enemyList.sweep();
-    roleBullets.sweep();
-}
-
-void GameLayer::collideEnemiesWithPetShots()
-{
-    for (size_t e = 0; e < enemyList.size(); ++e) {
-        sk::RefPtr<Enemy> enemy(enemyList[e]); // a kill below drops the list's reference
-        if (!enemy || enemy->getPositionY() > run::kScreenTop) continue;
-        if (!enemy->isActive()) {
-            removeInactiveEnemy(e);
-            continue;
-        }
-        int lastType = -1;
-        for (size_t s = 0; s < petBullets.size() && enemy->isActive(); ++s) {
-            Bullet* shot = petBullets[s];
-            if (!shot || !touches(shot, enemy)) continue;
-            const BulletProperty& property = shot->getBulletProperty();
-            lastType = property.bulletType;
-            enemy->hurt(property.damage);
-            if (lastType == BULLET_ICE || lastType == BULLET_ICE_MAX) {
-                if (!isRushEnemy(enemy)) {
-                    playEffect("music/ice.mp3");
-                    freeze(enemy);
-                    if (lightPetLevel >= run::kStrongPetLevel) frostAround(enemy, shot->getPosition());
-                }
-            } else if (lastType == BULLET_BOMB || lastType == BULLET_BOMB_MAX) {
-                for (size_t o = 0; o < enemyList.size(); ++o) {
-                    Enemy* other = enemyList[o];
-                    if (other && other != enemy
-                        && other->getPosition().distance(shot->getPosition()) <= run::kBlastRadius)
-                        other->hurt(property.damage);
-                }
-                playEffect("music/bomb.mp3");
-                playParticle("particle/bomb.plist", shot->getPosition());
-                playParticle("particle/bombRing.plist", shot->getPosition());
-            }
-            retireShot(petBullets, s);
-        }
-        if (enemy->isActive() || lastType < 0) continue;
-        if (lastType == BULLET_ICE || lastType == BULLET_ICE_MAX) {
-            playParticle("particle/ice.plist", enemy->getPosition());
-        } else if (lastType == BULLET_POWER || lastType == BULLET_POWER_MAX) {
-            playEffect("music/enemy_dead.mp3");
-            playParticle("particle/role3_shoot.plist", enemy->getPosition());
-        }
-        killEnemy(e, true);
-    }
-    enemyList.sweep();
-    petBullets.sweep();
-}
-
-void GameLayer::frostAround(const Enemy* hit, sk::Vec2 centre)
-{
-    for (size_t o = 0; o < enemyList.size(); ++o) {
-        Enemy* other = enemyList[o];
-        if (other && other != hit && !isRushEnemy(other)
-            && other->getPosition().distance(centre) <= run::kBlastRadius)
-            freeze(other);
-    }
 }
 
 bool GameLayer::collideEnemiesWithRole()

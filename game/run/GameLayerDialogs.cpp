@@ -3,15 +3,16 @@
 #include "content/LevelManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
+#include "game/boss/BossScript.h"
+#include "game/boss/GameBossChangeDialogLayer.h"
 #include "game/run/GameLayer.h"
+#include "game/run/ReliveOffer.h"
 #include "persistence/GameManager.h"
-#include "platform/PlatformInfo.h"
 #include "ui/dialogs/ConfigDialogLayer.h"
 #include "ui/dialogs/FailureDialogLayer.h"
 #include "ui/dialogs/MessageDialogs.h"
 #include "ui/dialogs/PassLevelDialogLayer.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -69,22 +70,7 @@ void GameLayer::showFailureDialog()
 
 void GameLayer::showReliveDialog()
 {
-    const int price = getRelivePrice();
-    if (GameManager::sharedGameManager()->getCoinCount() < price) {
-        showFailureDialog();
-        return;
-    }
-    GameManager* profile = GameManager::sharedGameManager();
-    const std::string offer = profile->getString("failDialogContent1");
-    char text[160];
-    if (PlatformInfo::getLanguage() == "jp")
-        std::snprintf(text, sizeof text, "%d%s", price, offer.c_str());
-    else
-        std::snprintf(text, sizeof text, "%s%d", offer.c_str(), price);
-    const std::string question = profile->getString("failDialogContent2");
-    auto dialog = Normal2BtnsDialogLayer::create(
-        this, text, question.c_str(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
-    if (dialog) dialog->DoModal();
+    offerPaidRelive(this, getRelivePrice(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
 }
 
 void GameLayer::showQueenReliveDialog()
@@ -97,7 +83,22 @@ void GameLayer::showQueenReliveDialog()
     if (dialog) dialog->DoModal();
 }
 
-// The boss battle takes over here once it exists; until then the run waits under the clouds.
+// The battle of the boss row's boss, over this run; a boss type without a
+// script has no battle.
 void GameLayer::showBossDialogLayer()
 {
+    const BossScript* script = findBossScript(bossProperty.enemyType);
+    if (!script) return;
+    auto exit = [this](int coins, int score, int kills, int relives) {
+        exitBossDialogLayer_callback(coins, score, kills, relives);
+    };
+    const sk::RefPtr<GameBossDialogLayer> battle = script->changesForm
+        ? sk::RefPtr<GameBossDialogLayer>(
+            GameBossChangeDialogLayer::create(this, backgroundFile, currentCoinCount, currentScore, killCount,
+                currentDistance, script->itemCount, deathCount, bossProperty, exit))
+        : GameBossDialogLayer::create(this, backgroundFile, currentCoinCount, currentScore, killCount,
+            currentDistance, script->itemCount, deathCount, bossProperty, exit);
+    if (!battle) return;
+    battle->showBossMoveShootAnimation(makeBossScriptAction(script->steps, *battle));
+    battle->DoModal();
 }

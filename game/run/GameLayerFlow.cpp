@@ -221,6 +221,18 @@ void GameLayer::passLevel()
 
 void GameLayer::saveGameData()
 {
+    saveRunTotals();
+    GameManager* profile = GameManager::sharedGameManager();
+    AchievementManager* achievements = AchievementManager::sharedAchievementManager();
+    savedStars = LevelManager::sharedLevelManager()->getStarsForKills(killCount);
+    profile->setLevelStarCount(level, savedStars);
+    const int starSteps = run::reachedSteps(profile->getTotalStarCount(), run::kStarThresholds);
+    for (int step = 1; step <= starSteps; ++step)
+        achievements->unlockAchievementStep("STAR_COUNT", step);
+}
+
+void GameLayer::saveRunTotals()
+{
     GameManager* profile = GameManager::sharedGameManager();
     AchievementManager* achievements = AchievementManager::sharedAchievementManager();
     profile->setHighSocre(currentScore);
@@ -234,12 +246,6 @@ void GameLayer::saveGameData()
         achievements->unlockAchievementStep("KILL_ENEMY", step);
     PlatformInfo::sendTotalKilled(totalKills);
     PlatformInfo::incrementKilledAchievements(killCount);
-
-    savedStars = LevelManager::sharedLevelManager()->getStarsForKills(killCount);
-    profile->setLevelStarCount(level, savedStars);
-    const int starSteps = run::reachedSteps(profile->getTotalStarCount(), run::kStarThresholds);
-    for (int step = 1; step <= starSteps; ++step)
-        achievements->unlockAchievementStep("STAR_COUNT", step);
 }
 
 void GameLayer::failRun()
@@ -307,7 +313,7 @@ void GameLayer::leaveToMaps()
 
 // --- Boss hand-over ---
 
-void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, int deaths)
+void GameLayer::setRunCounters(int coins, int score, int kills, int deaths)
 {
     currentCoinCount = coins;
     currentScore = score;
@@ -315,6 +321,11 @@ void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, in
     deathCount = deaths;
     setCurrentCoinCount(currentCoinCount);
     setCurrentScore(currentScore);
+}
+
+void GameLayer::exitBossDialogLayer_callback(int coins, int score, int kills, int deaths)
+{
+    setRunCounters(coins, score, kills, deaths);
     showCloudOutAnimation();
     if (role) role->setActive(true);
     runAction(run::sequence({ run::delay(1.5f), run::call([this] { showReadyGoAnimation(); }),

@@ -23,12 +23,6 @@ void reportItemUse(int item, int level)
         item, 1, -1, level, "GameLayer", kvAnalysis::getTime_stamp());
 }
 
-bool isPickup(const BarrierItem* item)
-{
-    const int type = item->getBarrierItemProperty().barrierItemType;
-    return type >= ITEM_COIN_SMALL && type <= ITEM_SHELL;
-}
-
 } // namespace
 
 void GameLayer::roleStartRushing()
@@ -156,14 +150,7 @@ void GameLayer::scheduleRoleShots(float interval)
 
 void GameLayer::itemsMagnetizing(float)
 {
-    if (!role || !role->isActive()) return;
-    const sk::Vec2 at = role->getPosition();
-    const auto radius = static_cast<float>(role->getRoleProperty().absorptionRadius);
-    for (size_t i = 0; i < items.size(); ++i) {
-        BarrierItem* item = items[i];
-        if (item && isPickup(item) && (item->getMagnetized() || item->getPosition().distance(at) <= radius))
-            item->startMoving(at);
-    }
+    if (role) magnetizeItems(static_cast<float>(role->getRoleProperty().absorptionRadius));
 }
 
 void GameLayer::button_invincible_touchEvent()
@@ -202,17 +189,6 @@ void GameLayer::runBoomShow()
         }));
     }
     runAction(sk::Sequence::create(std::move(steps)));
-}
-
-void GameLayer::showBoomExplosion()
-{
-    auto explosion = BoomExplosion::create();
-    if (!explosion) return;
-    const float x = 100 + static_cast<float>(sk::GameRandom::draw() % 441);
-    const float y = 200 + static_cast<float>(sk::GameRandom::draw() % 601);
-    explosion->setPosition(x, y);
-    explosion->setScale(1 + static_cast<float>(sk::GameRandom::draw() % 3));
-    explosionLayer->addChild(explosion, 5);
 }
 
 void GameLayer::killAllEnemies()

@@ -25,29 +25,7 @@ void fitTipWidth(sk::Node* label)
     if ((language == "en" || language == "jp") && width > 0) label->setScale(kTipWidth / width);
 }
 
-sk::RefPtr<sk::FiniteTimeAction> grow(float delay)
-{
-    return run::sequence({ run::delay(delay),
-        run::eased(sk::ScaleTo::create(0.5f, 1.0f), sk::Easing::ExponentialOut), sk::RemoveSelf::create() });
-}
-
 } // namespace
-
-void GameLayer::showReadyGoAnimation()
-{
-    playEffect("music/ready_go.mp3");
-    float wait = 0;
-    for (const char* file : { "ui/ready.png", "ui/go.png" }) {
-        auto sprite = sk::Sprite::create(file);
-        if (sprite) {
-            sprite->setPosition(320, 480);
-            sprite->setScale(0.01f);
-            sprite->runAction(grow(wait));
-            uiLayer()->addChild(sprite);
-        }
-        wait += 0.5f;
-    }
-}
 
 void GameLayer::showOpenAnimation()
 {
@@ -55,13 +33,6 @@ void GameLayer::showOpenAnimation()
         upper->runAction(run::sequence({ sk::MoveTo::create(0.6f, { 0, 960 }), sk::RemoveSelf::create() }));
     if (sk::Node* lower = uiLayer()->getChildByTag(kCurtainLowerTag))
         lower->runAction(run::sequence({ sk::MoveTo::create(0.6f, { 0, -480 }), sk::RemoveSelf::create() }));
-}
-
-void GameLayer::showRolePetsCutscenes()
-{
-    for (sk::Node* node : { static_cast<sk::Node*>(role.get()), static_cast<sk::Node*>(leftPet.get()),
-             static_cast<sk::Node*>(rightPet.get()) })
-        if (node) node->runAction(sk::MoveBy::create(0.5f, { 0, 250 }));
 }
 
 void GameLayer::showTipContent(const char* text)
@@ -98,6 +69,11 @@ void GameLayer::showLevelStartTipContent()
         std::snprintf(line, sizeof line, "Level %d", level % 6);
         text += line;
     }
+    showStartTip(text);
+}
+
+void GameLayer::showStartTip(const std::string& text)
+{
     auto label = sk::LabelBMFont::create(text, kTipFont);
     if (!label) return;
     label->setPosition(320, 100);
@@ -106,38 +82,6 @@ void GameLayer::showLevelStartTipContent()
         { sk::Spawn::create({ sk::FadeOut::create(4.5f), sk::MoveTo::create(4.0f, { 320, 800 }) }),
             sk::RemoveSelf::create() }));
     uiLayer()->addChild(label);
-}
-
-void GameLayer::showCloudInAnimation()
-{
-    auto upper = sk::Sprite::create("ui/cloud1.png");
-    auto lower = sk::Sprite::create("ui/cloud2.png");
-    if (upper && lower) {
-        upper->setAnchorPoint({ 0, 1 });
-        upper->setPosition(0, 960 + upper->getContentSize().height);
-        upper->runAction(sk::MoveTo::create(0.8f, { 0, 960 }));
-        lower->setAnchorPoint({ 0, 0 });
-        lower->setPosition(0, -lower->getContentSize().height);
-        lower->runAction(sk::MoveTo::create(0.8f, { 0, 0 }));
-        uiLayer()->addChild(upper, 2, kCloudUpperTag);
-        uiLayer()->addChild(lower, 2, kCloudLowerTag);
-    }
-    playEffect("music/yun.mp3");
-}
-
-void GameLayer::showCloudOutAnimation()
-{
-    if (sk::Node* upper = uiLayer()->getChildByTag(kCloudUpperTag)) {
-        const float height = upper->getContentSize().height;
-        upper->runAction(run::sequence(
-            { sk::MoveTo::create(1.0f, { 0, 960 + height }), run::delay(0.2f), sk::RemoveSelf::create() }));
-    }
-    if (sk::Node* lower = uiLayer()->getChildByTag(kCloudLowerTag)) {
-        const float height = lower->getContentSize().height;
-        lower->runAction(run::sequence(
-            { sk::MoveTo::create(1.0f, { 0, -height }), run::delay(0.2f), sk::RemoveSelf::create() }));
-    }
-    playEffect("music/yun.mp3");
 }
 
 void GameLayer::switchBackground(bool blurred)

@@ -93,15 +93,6 @@ void GameLayer::spawnRow(const LevelConfig& row)
     }
 }
 
-void GameLayer::setItemBarrier(int type, sk::Vec2 point)
-{
-    auto item = BarrierItem::create({ type, 2, true });
-    if (!item) return;
-    item->setPosition(point);
-    itemLayer->addChild(item);
-    items.add(item);
-}
-
 void GameLayer::setEnemy(const EnemyProperty& property, sk::Vec2 point)
 {
     auto enemy = Enemy::create(property);
@@ -116,26 +107,14 @@ void GameLayer::setEnemy(const EnemyProperty& property, sk::Vec2 point)
     }
 }
 
-void GameLayer::showRushWarning(float x)
-{
-    if (auto line = sk::Sprite::createWithSpriteFrameName("EnemyRush_warningline.png")) {
-        line->setPosition(x, 480);
-        if (line->getContentSize().height > 0) line->setScaleY(960 / line->getContentSize().height);
-        line->runAction(run::sequence(
-            { run::eased(sk::ScaleTo::create(1.0f, 0, line->getScaleY()), sk::Easing::ExponentialIn),
-                sk::RemoveSelf::create() }));
-        enemyLayer->addChild(line);
-    }
-    if (auto sign = sk::Sprite::createWithSpriteFrameName("EnemyRush_warning.png")) {
-        sign->setPosition(x, 800);
-        sign->runAction(run::sequence({ sk::Blink::create(1.0f, 5), sk::RemoveSelf::create() }));
-        enemyLayer->addChild(sign);
-    }
-}
-
 void GameLayer::setRandomItem(sk::Vec2 point)
 {
     setItemBarrier(run::dropForDraw(sk::GameRandom::draw() % 101), point);
+}
+
+std::string GameLayer::bossWarningText() const
+{
+    return "Warning!\n" + GameManager::sharedGameManager()->getString("bossTipContent1");
 }
 
 void GameLayer::startBossWarning(const EnemyProperty& boss)
@@ -143,8 +122,7 @@ void GameLayer::startBossWarning(const EnemyProperty& boss)
     playEffect("music/alarm.mp3");
     bossProperty = boss;
     pauseGame();
-    const std::string tip = "Warning!\n" + GameManager::sharedGameManager()->getString("bossTipContent1");
-    showTipContent(tip.c_str());
+    showTipContent(bossWarningText().c_str());
     runAction(run::sequence({ run::delay(2.0f), run::call([this] { showCloudInAnimation(); }),
         run::delay(1.5f), run::call([this] { showBossDialogLayer(); }) }));
 }

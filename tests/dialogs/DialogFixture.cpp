@@ -115,6 +115,11 @@ std::string DialogTest::pictureOf(const std::string& name) const
 {
     const sk::Node* widget = harness.findByName(name);
     EXPECT_NE(widget, nullptr) << name;
+    return pictureOf(widget);
+}
+
+std::string DialogTest::pictureOf(const sk::Node* widget) const
+{
     if (!widget) return {};
     const sk::PictureView* picture = nullptr;
     if (const auto* button = dynamic_cast<const sk::Button*>(widget)) picture = button->shownPicture();

@@ -44,6 +44,7 @@ protected:
     void setSound(bool on);
     // The file of the picture the named image or button shows ("" without one).
     std::string pictureOf(const std::string& name) const;
+    std::string pictureOf(const sk::Node* widget) const;
 
     GameHarness harness;
     sk::RefPtr<OwnerScreen> screen;

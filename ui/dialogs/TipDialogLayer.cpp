@@ -2,7 +2,6 @@
 
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
-#include "ui/base/BaseLayer.h"
 
 namespace {
 
@@ -14,18 +13,18 @@ constexpr sk::Color4F kTransparent { 0, 0, 0, 0 };
 
 } // namespace
 
-sk::RefPtr<TipDialogLayer> TipDialogLayer::create(BaseLayer* owner, Action action)
+sk::RefPtr<TipDialogLayer> TipDialogLayer::create(sk::Layer* owner, Action action)
 {
     return sk::createWithInit<TipDialogLayer>(owner, std::move(action), Action {}, Action {});
 }
 
-sk::RefPtr<TipDialogLayer> TipDialogLayer::create(BaseLayer* owner, Action leftAction, Action rightAction)
+sk::RefPtr<TipDialogLayer> TipDialogLayer::create(sk::Layer* owner, Action leftAction, Action rightAction)
 {
     return sk::createWithInit<TipDialogLayer>(
         owner, Action {}, std::move(leftAction), std::move(rightAction));
 }
 
-bool TipDialogLayer::init(BaseLayer* owner, Action anyAction, Action leftAction, Action rightAction)
+bool TipDialogLayer::init(sk::Layer* owner, Action anyAction, Action leftAction, Action rightAction)
 {
     if (!sk::Layer::init()) return false;
     owner_ = owner;

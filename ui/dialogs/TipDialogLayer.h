@@ -2,7 +2,8 @@
 // The guide overlay: darkens the screen except for a transparent spotlight, shows a tip
 // text and reacts only to touches inside the spotlight. It takes every touch first and
 // swallows it, so the screen below sees none; a touch inside the spotlight runs the
-// overlay's actions (which press whatever the spotlight shows) and closes it.
+// overlay's actions (which press whatever the spotlight shows) and closes it. Its owner is the
+// screen or dialog it lies over.
 
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LabelTTF.h"
@@ -12,8 +13,6 @@
 #include <functional>
 #include <string>
 
-class BaseLayer;
-
 class TipDialogLayer : public sk::Layer {
 public:
     using Action = std::function<void()>;
@@ -22,9 +21,9 @@ public:
     static constexpr int kZOrder = 100;
 
     // One action for any touch inside the spotlight.
-    static sk::RefPtr<TipDialogLayer> create(BaseLayer* owner, Action action);
+    static sk::RefPtr<TipDialogLayer> create(sk::Layer* owner, Action action);
     // The left action for the spotlight's left half, the right action for the rest.
-    static sk::RefPtr<TipDialogLayer> create(BaseLayer* owner, Action leftAction, Action rightAction);
+    static sk::RefPtr<TipDialogLayer> create(sk::Layer* owner, Action leftAction, Action rightAction);
 
     // A horizontal band from `from` to `to` (from left of to) with round ends.
     virtual void setBlackBgWithSegmentTransparentArea(sk::Vec2 from, sk::Vec2 to, float halfWidth);
@@ -33,7 +32,7 @@ public:
     virtual void setTipLabelVisible();
     virtual void DoModal();
     virtual void HideModal();
-    virtual bool init(BaseLayer* owner, Action anyAction, Action leftAction, Action rightAction);
+    virtual bool init(sk::Layer* owner, Action anyAction, Action leftAction, Action rightAction);
 
     bool onTouchBegan(sk::Touch* touch) override;
 
@@ -44,7 +43,7 @@ private:
     // Paints the dark veil and cuts the draw node's shapes out of it.
     void renderVeil();
 
-    BaseLayer* owner_ = nullptr; // not owned: the screen the guide lies over
+    sk::Layer* owner_ = nullptr; // not owned: the screen or dialog the guide lies over
     bool ownerKeypadWasEnabled_ = true;
     sk::RefPtr<sk::DrawNode> holeShape_; // drawn into the render texture only
     sk::RenderTexture* renderTexture_ = nullptr; // child

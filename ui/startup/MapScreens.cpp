@@ -1,13 +1,14 @@
 #include "ui/startup/MapScreens.h"
 
-// The maps are SelectLevelLayer and SelectLevelLayer2; until they are part of the
-// game there is no map to open, and the screens that lead there stay where they are.
+#include "ui/maps/SelectLevelLayer.h"
+#include "ui/maps/SelectLevelLayer2.h"
+
 sk::RefPtr<BaseLayer> createFirstMapScreen()
 {
-    return nullptr;
+    return SelectLevelLayer::create();
 }
 
 sk::RefPtr<BaseLayer> createSecondMapScreen()
 {
-    return nullptr;
+    return SelectLevelLayer2::create();
 }

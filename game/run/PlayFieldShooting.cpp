@@ -2,8 +2,9 @@
 
 #include "content/PetManager.h"
 #include "game/entities/TrackingBullet.h"
-#include "game/run/GameLayer.h"
+#include "game/run/PlayField.h"
 #include "game/run/RunActions.h"
+#include "game/run/RunRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ bool isBombShot(int type)
 
 } // namespace
 
-void GameLayer::addRoleBullet(float)
+void PlayField::addRoleBullet(float)
 {
     if (!role || !role->isShooting() || role->getPositionY() > run::kShootCeiling) return;
     const sk::Vec2 at = role->getPosition();
@@ -37,7 +38,7 @@ void GameLayer::addRoleBullet(float)
     fireRoleShot(scale, { at.x + kPoweredSpread, at.y + kMuzzleRole });
 }
 
-void GameLayer::fireRoleShot(float scale, sk::Vec2 point)
+void PlayField::fireRoleShot(float scale, sk::Vec2 point)
 {
     auto shot = shotPool.take(role->getRoleProperty().bulletProperty, roleBulletLayer);
     if (!shot) return;
@@ -46,12 +47,12 @@ void GameLayer::fireRoleShot(float scale, sk::Vec2 point)
     roleBullets.add(shot);
 }
 
-void GameLayer::retireShot(EntityList<Bullet>& list, size_t index)
+void PlayField::retireShot(EntityList<Bullet>& list, size_t index)
 {
     shotPool.give(list.take(index));
 }
 
-void GameLayer::updateRoleBullet(float)
+void PlayField::updateRoleBullet(float)
 {
     const float floorY = role ? role->getPositionY() : 0;
     for (size_t i = 0; i < roleBullets.size(); ++i) {
@@ -63,17 +64,17 @@ void GameLayer::updateRoleBullet(float)
     roleBullets.sweep();
 }
 
-void GameLayer::addLeftPetBullet(float)
+void PlayField::addLeftPetBullet(float)
 {
     addPetBullet(leftPet);
 }
 
-void GameLayer::addRightPetBullet(float)
+void PlayField::addRightPetBullet(float)
 {
     addPetBullet(rightPet);
 }
 
-void GameLayer::addPetBullet(Pet* pet)
+void PlayField::addPetBullet(Pet* pet)
 {
     if (!pet || !pet->isActive() || !pet->isShooting() || pet->getPositionY() >= run::kShootCeiling) return;
     const int type = pet->getPetProperty().petType;
@@ -87,7 +88,7 @@ void GameLayer::addPetBullet(Pet* pet)
     }
 }
 
-void GameLayer::fireStraightPetShot(Pet* pet, float scale)
+void PlayField::fireStraightPetShot(Pet* pet, float scale)
 {
     auto shot = shotPool.take(pet->getPetProperty().bulletProperty, petBulletLayer);
     if (!shot) return;
@@ -96,7 +97,7 @@ void GameLayer::fireStraightPetShot(Pet* pet, float scale)
     petBullets.add(shot);
 }
 
-void GameLayer::fireHomingBomb(Pet* pet)
+void PlayField::fireHomingBomb(Pet* pet)
 {
     auto shot = TrackingBullet::create(pet->getPetProperty().bulletProperty);
     if (!shot) return;
@@ -117,9 +118,9 @@ void GameLayer::fireHomingBomb(Pet* pet)
     petBullets.add(shot);
 }
 
-void GameLayer::strikeWithLight(Pet* pet)
+void PlayField::strikeWithLight(Pet* pet)
 {
-    const int strikes = 1 + (lightPetLevel >= run::kStrongPetLevel ? 1 : 0) + (lightPetLevel >= 50 ? 1 : 0);
+    const int strikes = lightStrikesPerTick();
     const PetProperty& property = pet->getPetProperty();
     for (int strike = 0; strike < strikes; ++strike) {
         const sk::Vec2 from = pet->getPosition();
@@ -144,17 +145,19 @@ void GameLayer::strikeWithLight(Pet* pet)
             }
             enemy->hurt(property.bulletProperty.damage);
             playEffect("music/light.mp3");
-            if (!enemy->isActive()) {
-                playParticle("particle/role1_shoot.plist", enemy->getPosition());
-                killEnemy(i, true);
-            }
+            if (!enemy->isActive()) enemyDown(i, "particle/role1_shoot.plist", nullptr);
             break;
         }
     }
     enemyList.sweep();
 }
 
-void GameLayer::updatePetBullet(float)
+int PlayField::lightStrikesPerTick() const
+{
+    return 1 + (lightPetLevel >= run::kStrongPetLevel ? 1 : 0) + (lightPetLevel >= 50 ? 1 : 0);
+}
+
+void PlayField::updatePetBullet(float)
 {
     Pet* leader = leftPet ? leftPet.get() : rightPet.get();
     if (!leader) return;
@@ -190,7 +193,7 @@ void GameLayer::updatePetBullet(float)
     enemyList.sweep();
 }
 
-void GameLayer::explodeBomb(Bullet* shot)
+void PlayField::explodeBomb(Bullet* shot)
 {
     const sk::Vec2 at = shot->getPosition();
     blastAround(at, shot->getBulletProperty().damage);
@@ -199,7 +202,7 @@ void GameLayer::explodeBomb(Bullet* shot)
     playParticle("particle/bombRing.plist", at);
 }
 
-void GameLayer::blastAround(sk::Vec2 centre, int damage)
+void PlayField::blastAround(sk::Vec2 centre, int damage)
 {
     for (size_t i = 0; i < enemyList.size(); ++i) {
         Enemy* enemy = enemyList[i];
@@ -207,6 +210,6 @@ void GameLayer::blastAround(sk::Vec2 centre, int damage)
         if (!enemy || !enemy->isActive() || enemy->getPosition().distance(centre) > run::kBlastRadius)
             continue;
         enemy->hurt(damage);
-        if (!enemy->isActive()) killEnemy(i, true);
+        if (!enemy->isActive()) enemyDown(i, nullptr, nullptr);
     }
 }
