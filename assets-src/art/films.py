@@ -68,7 +68,7 @@ def opening():
     film.bone("ghost1", ["film_ghost.png"], position=(-420, 300), z=6)
     film.bone("ghost2", ["film_ghost.png"], position=(420, 300), z=6)
     for n in range(4):
-        film.bone("text%d" % n, ["film_text%d.png" % (n + 1)], position=(0, -380), z=20, opacity=0)
+        film.bone("text%d" % n, ["film_text%d.png" % (n + 1)], position=(0, -360), z=20, opacity=0)
     m = film.movement("film", 1560, tween="sineInOut")
 
     # Scene 1: a bright kingdom, the stars twinkle, Lady flies in.
@@ -123,7 +123,7 @@ def second_map():
     film.bone("sea", ["film2_sea.png"], position=(0, -700), z=2)
     film.bone("isles", ["film2_isles.png"], position=(0, -640), z=1)
     for n in range(3):
-        film.bone("text%d" % n, ["film2_text%d.png" % (n + 1)], position=(0, -380), z=20, opacity=0)
+        film.bone("text%d" % n, ["film2_text%d.png" % (n + 1)], position=(0, -360), z=20, opacity=0)
     m = film.movement("film", 1700, tween="sineInOut")
 
     # Scene 1: the stars come home to the castle; Lady and the pets celebrate.

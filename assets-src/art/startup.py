@@ -168,8 +168,8 @@ def caption(lines, width=600):
     s = Svg(width, 60 + 52 * len(lines))
     s.add(el("rect", x=4.0, y=4.0, width=float(width - 8), height=float(s.height - 8), rx=30.0, fill="#fff6fb",
              opacity=0.92, stroke=PINK, stroke_width=5.0))
-    # Bold DejaVu runs about 0.68 em a character: the longest line keeps a margin.
-    size = min(32.0, (width - 60) / (0.68 * max(len(line) for line in lines)))
+    # Bold DejaVu runs about 0.6 em a character: the longest line keeps a margin.
+    size = min(32.0, (width - 60) / (0.6 * max(len(line) for line in lines)))
     for i, line in enumerate(lines):
         s.add(label(width / 2, 66 + 52 * i, line, size, "#6a2a8a", "#ffffff", 4))
     return s
@@ -216,9 +216,9 @@ def _cast(prefix):
 
 
 def film_frames():
-    texts = [["Above the clouds lies the Sky Kingdom,", "where the stars sing every night."],
-             ["One day a grumpy storm rolled in", "and swallowed every star!"],
-             ["Lady and her little pets", "would not let the sky stay dark."],
+    texts = [["High above the clouds,", "the stars of the Sky Kingdom", "sang every night."],
+             ["One day a grumpy storm", "rolled in and swallowed", "every single star!"],
+             ["Lady and her little pets", "would not let the sky", "stay dark."],
              ["Fly high, Skylark!", "Bring the stars home!"]]
     return _cast("film_") + [("film_sky.png", sky("#8ec8ff", "#ffe6f2", 21)),
                              ("film_ghost.png", bigger(creatures.creature(2, 0), 1.2))] + [
@@ -227,7 +227,7 @@ def film_frames():
 
 def film2_frames():
     texts = [["The first stars shine again!", "The kingdom cheers for Lady."],
-             ["But the storm fled over the sea,", "to the lands of ice and fire."],
+             ["But the storm fled", "over the sea, to the lands", "of ice and fire."],
              ["Onward, to new skies!"]]
     return _cast("film2_") + [("film2_sky.png", sky("#ffb0c8", "#ffe0a0", 31, "#fff0c0")),
                               ("film2_sea.png", sea()), ("film2_isles.png", isles())] + [

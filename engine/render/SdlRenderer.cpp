@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sk {
@@ -46,6 +47,44 @@ bool turnsTexture(const std::array<Vertex2D, 4>& corners)
     const Vec2 edge = corners[1].position - corners[0].position;
     const Vec2 uv = corners[1].texCoord - corners[0].texCoord;
     return (std::abs(edge.x) > std::abs(edge.y)) != (std::abs(uv.x) > std::abs(uv.y));
+}
+
+// SDL 2.26's software triangle filler multiplies a triangle's doubled pixel area by
+// texel coordinates in 32 bits; large quads showing texels far into a big sheet
+// overflow and read outside the texture. Such quads are drawn as a grid of smaller
+// ones, each kept well under that product.
+constexpr double kSafeAreaTimesTexel = 1 << 28;
+
+int gridSideFor(const std::array<Vertex2D, 4>& corners, const Texture2D& texture)
+{
+    const Vec2 a = corners[1].position - corners[0].position;
+    const Vec2 b = corners[3].position - corners[0].position;
+    const double area = std::abs(static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x);
+    double texel = 0;
+    for (const Vertex2D& v : corners)
+        texel = std::max({ texel, std::abs(double(v.texCoord.x)) * texture.getPixelsWide(),
+            std::abs(double(v.texCoord.y)) * texture.getPixelsHigh() });
+    const double load = 2 * area * (texel + 1) / kSafeAreaTimesTexel;
+    return load <= 1 ? 1 : static_cast<int>(std::ceil(std::sqrt(load)));
+}
+
+uint8_t mix(uint8_t a, uint8_t b, float t)
+{
+    return static_cast<uint8_t>(std::lround(a + (b - a) * t));
+}
+
+Vertex2D mix(const Vertex2D& a, const Vertex2D& b, float t)
+{
+    return { a.position + (b.position - a.position) * t,
+        { mix(a.color.r, b.color.r, t), mix(a.color.g, b.color.g, t), mix(a.color.b, b.color.b, t),
+            mix(a.color.a, b.color.a, t) },
+        a.texCoord + (b.texCoord - a.texCoord) * t };
+}
+
+// The point at (s, t) of the quad, s along corners 0 -> 1 and t along 0 -> 3.
+Vertex2D pointOf(const std::array<Vertex2D, 4>& c, float s, float t)
+{
+    return mix(mix(c[0], c[1], s), mix(c[3], c[2], s), t);
 }
 
 } // namespace
@@ -115,6 +154,24 @@ void SdlRenderer::drawQuad(const Texture2D* texture, const std::array<Vertex2D, 
     if (!renderer_) return;
     prepareBatch(texture, blend);
     if (texture && !batchTexture_) return;
+    const int side = texture && software_ ? gridSideFor(corners, *texture) : 1;
+    if (side == 1) {
+        appendQuad(texture, corners);
+        return;
+    }
+    for (int row = 0; row < side; ++row) {
+        for (int col = 0; col < side; ++col) {
+            const float s0 = float(col) / side, s1 = float(col + 1) / side;
+            const float t0 = float(row) / side, t1 = float(row + 1) / side;
+            appendQuad(texture,
+                { pointOf(corners, s0, t0), pointOf(corners, s1, t0), pointOf(corners, s1, t1),
+                    pointOf(corners, s0, t1) });
+        }
+    }
+}
+
+void SdlRenderer::appendQuad(const Texture2D* texture, const std::array<Vertex2D, 4>& corners)
+{
     const int base = static_cast<int>(vertices_.size());
     for (const Vertex2D& v : corners)
         appendVertex(v);

@@ -55,6 +55,8 @@ private:
     void prepareBatch(const Texture2D* texture, BlendMode blend);
     SDL_Texture* uploadOf(const Texture2D& texture);
     void appendVertex(const Vertex2D& v);
+    // One quad of the current batch (as a fan where the software renderer needs one).
+    void appendQuad(const Texture2D* texture, const std::array<Vertex2D, 4>& corners);
     void dropStaleUploads();
 
     SDL_Renderer* renderer_ = nullptr;

@@ -82,6 +82,30 @@ TEST_F(SheetFrame, TrimmedAndRotatedFramesLandInTheirSourceBox)
     EXPECT_TRUE(colorNear(at({ 175, 200 }), kBlack));
 }
 
+// A screen-sized quad of texels deep in a tall sheet: the software renderer once read
+// outside the texture there (and crashed).
+TEST_F(SheetFrame, AScreenSizedFrameFromTheBottomOfATallSheetDraws)
+{
+    writePng("sheets/tall.png", 64, 2048, [](int x, int y) {
+        if (y < 1024) return sk::Color4B { 0, 0, 0, 0 };
+        return x < 32 ? kGreen : kBlue;
+    });
+    writeFile("sheets/tall.plist",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+        "<key>texture</key><string>tall.png</string><key>frames</key><dict>"
+            + frameEntry("deep.png", 0, 1024, 64, 1024, 0, 0, 64, 1024, false) + "</dict></dict></plist>");
+    ASSERT_TRUE(sk::SpriteFrameCache::shared().addSpriteFramesWithFile("sheets/tall.plist"));
+    const auto deep = sk::Sprite::createWithSpriteFrameName("deep.png");
+    ASSERT_TRUE(deep);
+    deep->setPosition({ 320, 480 });
+    deep->setScale(10.5f, 1.0f);
+    drawAlone(deep);
+    for (const sk::Vec2 point : { sk::Vec2(5, 5), sk::Vec2(300, 955), sk::Vec2(310, 480) })
+        EXPECT_TRUE(colorNear(at(point), kGreen)) << point.x << "," << point.y;
+    for (const sk::Vec2 point : { sk::Vec2(635, 5), sk::Vec2(340, 955), sk::Vec2(330, 480) })
+        EXPECT_TRUE(colorNear(at(point), kBlue)) << point.x << "," << point.y;
+}
+
 TEST_F(SheetFrame, RemovedSheetFramesAreGoneUntilLoadedAgain)
 {
     auto& cache = sk::SpriteFrameCache::shared();

@@ -2,13 +2,17 @@
 // line, the music, the start tap, the idle attract film and the back key with its exit dialog.
 #include "tests/startup/StartupFixture.h"
 
+#include "content/LevelManager.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
+#include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
 #include "persistence/UserDefaultEncrypt.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
 #include "ui/dialogs/MessageDialogs.h"
+#include "ui/maps/SelectLevelLayer.h"
+#include "ui/maps/SelectLevelLayer2.h"
 #include "ui/startup/HomeLayer.h"
 #include "ui/startup/StoryBeginLayer.h"
 
@@ -108,6 +112,28 @@ TEST_F(HomeTest, TheFirstStartTapClearsTheFlagAndPlaysTheOpeningStory)
     // Saved at once: a new profile read from the store agrees.
     GameManager::sharedGameManager()->purgeGameManager();
     EXPECT_FALSE(GameManager::sharedGameManager()->getIsFirstLogin());
+}
+
+TEST_F(HomeTest, ALaterStartOpensTheMapOfTheAvailableLevel)
+{
+    struct Case {
+        int available;
+        bool downloaded;
+        bool secondMap;
+    };
+    for (const Case c : { Case { 12, true, false }, Case { 30, true, false }, Case { 31, false, false },
+             Case { 31, true, true }, Case { 42, true, true } }) {
+        SCOPED_TRACE(testing::Message() << "available " << c.available << (c.downloaded ? ", pack" : ""));
+        showHome();
+        if (c.downloaded) installLevelPack();
+        DownloadManager::sharedDownloadManager()->setDownloaded(c.downloaded);
+        LevelManager::sharedLevelManager()->setAvailableLevel(c.available);
+        harness.tap({ 320, 600 });
+        EXPECT_EQ(screenOf<SelectLevelLayer2>() != nullptr, c.secondMap);
+        EXPECT_EQ(screenOf<SelectLevelLayer>() != nullptr, !c.secondMap);
+        EXPECT_TRUE(dynamic_cast<BaseScene*>(harness.runningScene())->hasLightBars());
+        EXPECT_FALSE(GameManager::sharedGameManager()->getIsFirstLogin());
+    }
 }
 
 TEST_F(HomeTest, IdlingForEightSecondsPlaysTheAttractFilmExceptOnTheFirstStart)

@@ -1,15 +1,22 @@
 #include "tests/startup/StartupFixture.h"
 
 #include "app/RendererEntry.h"
+#include "content/AchievementManager.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "online/DownloadManager.h"
 #include "online/OnlineSettings.h"
+#include "online/RedemptionCodeManager.h"
 #include "online/kvAnalysis.h"
 #include "online/kvDataVector.h"
 #include "persistence/GameManager.h"
+#include "persistence/UserDefaultEncrypt.h"
 #include "platform/desktop/DesktopJavaCall.h"
 #include "ui/base/BaseLayer.h"
 #include "ui/base/BaseScene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -47,9 +54,15 @@ StartupTest::StartupTest()
 StartupTest::~StartupTest()
 {
     destroyApplication();
-    if (GameManager* profile = GameManager::sharedGameManager()) profile->purgeGameManager();
+    // Purging some managers builds them first, which reopens the store: it goes last.
+    DownloadManager::sharedDownloadManager()->purgeDownloadManager();
+    RedemptionCodeManager::purgeRedemptionCodeManager();
+    AchievementManager::purgeAchievementManager();
     kvAnalysis::purgekvAnalysis();
     kvDataVector::purgekvDataVector();
+    if (GameManager* profile = GameManager::sharedGameManager()) profile->purgeGameManager();
+    UserDefaultEncrypt::purgeSharedUserDefault();
+    sk::UserDefault::purge();
     OnlineSettings::setOverride(OnlineSettings::Setting::AnalyticsUrl, std::nullopt);
     JavaCall::install(nullptr);
 }
@@ -83,6 +96,14 @@ void StartupTest::launchInto(const ScreenFactory& create, const std::string& mob
 void StartupTest::setFirstStart(bool first)
 {
     GameManager::sharedGameManager()->setIsFirstLogin(first);
+}
+
+void StartupTest::installLevelPack()
+{
+    const char* source = std::getenv("SKYLARK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    sk::FileUtils::shared().addSearchPath(std::string(source) + "/pack", true);
+    DownloadManager::sharedDownloadManager()->setDownloaded(true);
 }
 
 void StartupTest::setSound(bool on)

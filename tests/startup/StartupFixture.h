@@ -31,6 +31,8 @@ protected:
         const ScreenFactory& create, const std::string& mobileOperator = "", bool firstStart = false);
     void setFirstStart(bool first);
     void setSound(bool on);
+    // The second map's level pack as if downloaded (from the sources' pack/).
+    void installLevelPack();
 
     // The first layer of type T in the running scene, or null.
     template <class T> T* screenOf() const

@@ -3,6 +3,8 @@
 #include "tests/startup/StartupFixture.h"
 
 #include "persistence/GameManager.h"
+#include "ui/maps/SelectLevelLayer.h"
+#include "ui/maps/SelectLevelLayer2.h"
 #include "ui/startup/HomeLayer.h"
 #include "ui/startup/StoryBeginLayer.h"
 #include "ui/startup/StoryTransitionLayer.h"
@@ -92,14 +94,23 @@ TEST_F(StoryTest, TheAttractFilmGoesHomeWhenTouchedOrWhenItEnds)
     }
 }
 
-TEST_F(StoryTest, TheSecondMapStoryIsMarkedShownWhenItEnds)
+TEST_F(StoryTest, TheOpeningStoryEndsOnTheFirstMap)
+{
+    launchInto([] { return StoryBeginLayer::create(false); });
+    playToTheEndFrom(1550);
+    EXPECT_NE(screenOf<SelectLevelLayer>(), nullptr);
+}
+
+TEST_F(StoryTest, TheSecondMapStoryIsMarkedShownAndOpensTheSecondMapWhenItEnds)
 {
     launchInto([] { return StoryTransitionLayer::create(); });
+    installLevelPack();
     const auto shown = [] { return GameManager::sharedGameManager()->isStoryTransitionShown(); };
     harness.runSeconds(1);
     EXPECT_FALSE(shown());
     animation()->gotoAndPlay(1690);
     EXPECT_TRUE(harness.runUntil(shown, 60));
+    EXPECT_NE(screenOf<SelectLevelLayer2>(), nullptr);
     // Saved at once: a new profile read from the store agrees.
     GameManager::sharedGameManager()->purgeGameManager();
     EXPECT_TRUE(shown());
