@@ -112,12 +112,12 @@ void GameBossDialogLayer::fireVolley(BossVolley volley)
     if (!role || !role->isActive() || !boss || !boss->isActive()) return;
     const sk::Vec2 from = boss->getPosition();
     const sk::Vec2 target = role->getPosition();
-    for (const VolleyShot& spec : volleyShots(volley)) {
+    for (const VolleyShot& planned : volleyShots(volley)) {
         auto shot = shotPool.take(boss->getEnemyProperty().bulletProperty, enemyLayer);
         if (!shot) return;
-        const sk::Vec2 start = from + spec.offset;
+        const sk::Vec2 start = from + planned.offset;
         shot->setPosition(start);
-        shot->runAction(sk::MoveTo::create(kVolleyFlightSeconds, volleyTarget(spec, start, target)));
+        shot->runAction(sk::MoveTo::create(kVolleyFlightSeconds, volleyTarget(planned, start, target)));
         enemyBullets.add(shot);
     }
 }
