@@ -5,26 +5,13 @@
 // steady-state frame (counted by the replaced global operator new of
 // bench/CountingNew.h).
 #include "bench/CountingNew.h"
-#include "content/LevelManager.h"
-#include "content/LevelTables.h"
-#include "content/PetManager.h"
-#include "content/RoleManager.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioEngine.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Log.h"
+#include "bench/StressStage.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HeadlessLoop.h"
 #include "game/boss/GameBossDialogLayer.h"
-#include "game/run/GameLayer.h"
-#include "persistence/GameManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 
 namespace {
 
@@ -32,10 +19,7 @@ constexpr int kWarmUpFrames = 600;
 constexpr int kFanEvery = 10;
 constexpr int kRushEvery = 30;
 
-struct Stage {
-    std::string dir;
-    std::unique_ptr<sk::HeadlessLoop> loop;
-    sk::FakeClock* clock = nullptr;
+struct Stage : StressStage {
     GameBossDialogLayer* battle = nullptr;
 };
 
@@ -49,35 +33,9 @@ GameBossDialogLayer* shownBattle()
 Stage buildStage()
 {
     Stage stage;
-    stage.dir = (std::filesystem::temp_directory_path() / "skylark2-boss-stress").string();
-    std::filesystem::create_directories(stage.dir + "/res/config");
     // Boss 9 (a billion hit points) in the middle lane at distance 20.
-    std::ofstream(stage.dir + "/res/config/" + std::string(LEVEL_MD5[0]))
-        << "20,5,40,40,33,40,40,0,0,0,0,0,0,0,1000000000,1,0,0,0,0,0,0\n";
-
-    sk::setLogSink([](std::string_view, std::string_view) {});
-    auto clock = std::make_unique<sk::FakeClock>(sk::TimeValue { 1700000000, 0 });
-    stage.clock = clock.get();
-    sk::Clock::install(std::move(clock));
-    sk::AudioEngine::install(std::make_unique<sk::SilentAudioEngine>());
-    sk::FileUtils& files = sk::FileUtils::shared();
-    files.setResourceRoots({ std::string(SKYLARK_BENCH_ASSETS) });
-    files.setWritablePath(stage.dir);
-    files.addSearchPath(stage.dir + "/res", true);
-
-    GameManager::sharedGameManager()->setSoundEnable(false);
-    PetManager* pets = PetManager::sharedPetManager();
-    pets->setLeftPetType(PET_ICE);
-    pets->setRightPetType(PET_POWER);
-    for (PetType type : { PET_ICE, PET_POWER })
-        while (pets->getPetLevel(type) < PET_MAX_LEVEL)
-            pets->upgradePetLevel(type);
-    RoleManager::sharedRoleManager()->setCurrentRoleType(ROLE_LADY);
-    LevelManager::sharedLevelManager()->setCurrentLevel(1);
-
-    sk::Director& director = sk::Director::shared();
-    director.runWithScene(GameLayer::createScene());
-    stage.loop = std::make_unique<sk::HeadlessLoop>(director, stage.clock);
+    startStressStage(
+        stage, "skylark2-boss-stress", "20,5,40,40,33,40,40,0,0,0,0,0,0,0,1000000000,1,0,0,0,0,0,0\n");
     while (!shownBattle())
         stage.loop->runFrame();
     stage.battle = shownBattle();

@@ -3,25 +3,13 @@
 // time per frame and the heap allocations per steady-state frame (counted by the
 // replaced global operator new of bench/CountingNew.h).
 #include "bench/CountingNew.h"
-#include "content/LevelManager.h"
-#include "content/LevelTables.h"
-#include "content/PetManager.h"
-#include "content/RoleManager.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/SilentAudioEngine.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Log.h"
+#include "bench/StressStage.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HeadlessLoop.h"
 #include "game/run/GameLayer.h"
-#include "persistence/GameManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 
 namespace {
 
@@ -30,45 +18,17 @@ constexpr int kWarmUpFrames = 1800;
 constexpr int kRefreshFrames = 300; // power and magnet are restarted this often, outside the timing
 constexpr int kSettleFrames = 60; // the restart's icon pulse ends within a second
 
-struct Stage {
-    std::string dir;
-    std::unique_ptr<sk::HeadlessLoop> loop;
-    sk::FakeClock* clock = nullptr;
+struct Stage : StressStage {
     GameLayer* run = nullptr;
 };
 
 Stage buildStage()
 {
     Stage stage;
-    stage.dir = (std::filesystem::temp_directory_path() / "skylark2-run-stress").string();
-    std::filesystem::create_directories(stage.dir + "/res/config");
     // One far row: the run never ends and nothing else spawns.
-    std::ofstream(stage.dir + "/res/config/" + std::string(LEVEL_MD5[0])) << "100000,0,40,40,40,40,40\n";
-
-    sk::setLogSink([](std::string_view, std::string_view) {});
-    auto clock = std::make_unique<sk::FakeClock>(sk::TimeValue { 1700000000, 0 });
-    stage.clock = clock.get();
-    sk::Clock::install(std::move(clock));
-    sk::AudioEngine::install(std::make_unique<sk::SilentAudioEngine>());
-    sk::FileUtils& files = sk::FileUtils::shared();
-    files.setResourceRoots({ std::string(SKYLARK_BENCH_ASSETS) });
-    files.setWritablePath(stage.dir);
-    files.addSearchPath(stage.dir + "/res", true);
-
-    GameManager::sharedGameManager()->setSoundEnable(false);
-    PetManager* pets = PetManager::sharedPetManager();
-    pets->setLeftPetType(PET_ICE);
-    pets->setRightPetType(PET_POWER);
-    for (PetType type : { PET_ICE, PET_POWER })
-        while (pets->getPetLevel(type) < PET_MAX_LEVEL)
-            pets->upgradePetLevel(type);
-    RoleManager::sharedRoleManager()->setCurrentRoleType(ROLE_LADY);
-    LevelManager::sharedLevelManager()->setCurrentLevel(1);
-
-    sk::Director& director = sk::Director::shared();
-    director.runWithScene(GameLayer::createScene());
-    stage.loop = std::make_unique<sk::HeadlessLoop>(director, stage.clock);
-    auto* run = dynamic_cast<GameLayer*>(director.getRunningScene()->getChildByTag(GameLayer::kTag));
+    startStressStage(stage, "skylark2-run-stress", "100000,0,40,40,40,40,40\n");
+    auto* run
+        = dynamic_cast<GameLayer*>(sk::Director::shared().getRunningScene()->getChildByTag(GameLayer::kTag));
     stage.run = run;
     while (!run->isScheduled("collisionDetection"))
         stage.loop->runFrame();

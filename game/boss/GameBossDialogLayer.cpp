@@ -12,7 +12,6 @@
 #include "game/run/ReliveOffer.h"
 #include "game/run/RunActions.h"
 #include "game/run/RunRules.h"
-#include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
 #include "ui/dialogs/ConfigDialogLayer.h"
@@ -29,18 +28,10 @@ constexpr float kKnockDistance = 120;
 // The boom item's explosions, 0.1 s apart: two at 0 s and at 0.8 s, twelve in all.
 constexpr std::array<int, 10> kBoomBursts { 2, 1, 1, 1, 1, 1, 1, 1, 2, 1 };
 
-enum AnalyticsItem { ANALYTICS_INVINCIBLE = 1, ANALYTICS_BOOM = 2 };
-
 // Steps stopped by a pause.
 constexpr std::array<const char*, 11> kSteps { "collisionDetection", "updateRoleBullet", "updateEnemyBullet",
     "updateEnemy", "updatePetBullet", "itemsMagnetizing", "updateUI", "addRoleBullet", "addLeftPetBullet",
     "addRightPetBullet", "invincibleTimer" };
-
-void reportItemUse(int item, int level)
-{
-    kvAnalysis::sharedkvAnalysis()->items_info_push(
-        item, 1, -1, level, "GameBossDialogLayer", kvAnalysis::getTime_stamp());
-}
 
 // Down 120 points at once, then drifting back up over a second.
 void knockDown(sk::Node* node)
@@ -296,34 +287,18 @@ void GameBossDialogLayer::invincibleTimer(float dt)
 void GameBossDialogLayer::button_invincible_touchEvent()
 {
     playClickedEffect();
-    GameManager* profile = GameManager::sharedGameManager();
-    if (profile->getItemInvincibleCount() < 1) return;
-    roleStartInvincible();
-    profile->setItemInvincibleCount(profile->getItemInvincibleCount() - 1);
-    setInvincibleItemCount(profile->getItemInvincibleCount());
-    reportItemUse(ANALYTICS_INVINCIBLE, level);
+    useInvincibleItem(level, "GameBossDialogLayer");
 }
 
 void GameBossDialogLayer::button_boom_touchEvent()
 {
     playClickedEffect();
-    GameManager* profile = GameManager::sharedGameManager();
-    if (profile->getItemBoomCount() < 1) return;
-    std::vector<sk::RefPtr<sk::FiniteTimeAction>> steps;
-    for (size_t i = 0; i < kBoomBursts.size(); ++i) {
-        if (i > 0) steps.push_back(run::delay(0.1f));
-        const int count = kBoomBursts[i];
-        steps.push_back(run::call([this, count] {
-            for (int n = 0; n < count; ++n)
-                showBoomExplosion();
-        }));
-    }
-    runAction(sk::Sequence::create(std::move(steps)));
-    killAllEnemies();
-    playEffect("music/boomExplosion.mp3");
-    profile->setItemBoomCount(profile->getItemBoomCount() - 1);
-    setBoomItemCount(profile->getItemBoomCount());
-    reportItemUse(ANALYTICS_BOOM, level);
+    useBoomItem(level, "GameBossDialogLayer");
+}
+
+void GameBossDialogLayer::runBoomShow()
+{
+    runAction(boomShow(kBoomBursts));
 }
 
 // --- Death and relive ---

@@ -74,13 +74,13 @@ public:
     virtual void transition2GameLayer();
     virtual void saveGameData();
     virtual void gotoPayforRelive();
-    virtual void killAllEnemies();
+    void killAllEnemies() override;
     virtual void updateEnemyBullet(float dt);
     virtual void updateEnemy(float dt);
     virtual void collisionDetection(float dt);
     virtual void itemsMagnetizing(float dt);
     virtual void updateUI(float dt);
-    virtual void roleStartInvincible();
+    void roleStartInvincible() override;
     virtual void invincibleTimer(float dt);
     virtual void reEnterGameLayer_callback();
     virtual void resume_callback();
@@ -115,6 +115,7 @@ protected:
     void roleHit();
     // A boss brought down outside the shot passes (a bomb's blast) dies too.
     void checkFallenBoss();
+    void runBoomShow() override;
     // The boss-death sequence; `particle` (may be null) bursts at four points of the boss.
     void bossDown(const char* particle);
     // Stops an enemy shot and takes it off the screen for reuse.

@@ -3,7 +3,6 @@
 #include "content/LevelManager.h"
 #include "engine/base/Random.h"
 #include "persistence/GameManager.h"
-#include "ui/base/BaseScene.h"
 
 sk::RefPtr<GameEndlessLayer> GameEndlessLayer::create()
 {
@@ -12,12 +11,7 @@ sk::RefPtr<GameEndlessLayer> GameEndlessLayer::create()
 
 sk::RefPtr<sk::Scene> GameEndlessLayer::createScene()
 {
-    auto layer = create();
-    if (!layer) return nullptr;
-    auto scene = BaseScene::create(true);
-    if (!scene) return nullptr;
-    scene->addChild(layer, 0, kTag);
-    return scene;
+    return sceneHolding(create());
 }
 
 int GameEndlessLayer::chooseTable()

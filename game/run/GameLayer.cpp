@@ -44,7 +44,11 @@ sk::RefPtr<GameLayer> GameLayer::create()
 
 sk::RefPtr<sk::Scene> GameLayer::createScene()
 {
-    auto layer = create();
+    return sceneHolding(create());
+}
+
+sk::RefPtr<sk::Scene> GameLayer::sceneHolding(sk::RefPtr<GameLayer> layer)
+{
     if (!layer) return nullptr;
     auto scene = BaseScene::create(true);
     if (!scene) return nullptr;

@@ -80,7 +80,7 @@ public:
     virtual void saveGameData();
     virtual void gotoPayforRelive();
     virtual void queenRelive();
-    virtual void killAllEnemies();
+    void killAllEnemies() override;
 
     // --- Periodic steps ---
     virtual void addBarriersEnemys(float dt);
@@ -93,7 +93,7 @@ public:
     void roleStartRushing();
     void roleStartPowering();
     void roleStartMagnetizing();
-    void roleStartInvincible();
+    void roleStartInvincible() override;
     void button_invincible_touchEvent() override;
     void button_boom_touchEvent() override;
     void button_pause_touchEvent() override;
@@ -116,6 +116,9 @@ protected:
         float duration = 0;
         float timeLeft = 0;
     };
+
+    // A new scene holding `layer` (tag 11001); null when `layer` is.
+    static sk::RefPtr<sk::Scene> sceneHolding(sk::RefPtr<GameLayer> layer);
 
     // Set-up steps (GameLayer.cpp).
     bool initBackground(int level);
@@ -152,7 +155,7 @@ protected:
     void resumePowerUpTimers();
     void setPowerUpPercent(PowerUp kind, int percent);
     void endRoleStates();
-    void runBoomShow();
+    void runBoomShow() override;
 
     // Flow (GameLayerFlow.cpp, GameLayerDialogs.cpp).
     void showPauseDialog();

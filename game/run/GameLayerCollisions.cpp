@@ -132,12 +132,8 @@ void GameLayer::collideBarriersWithPetShots()
 bool GameLayer::collideEnemiesWithRole()
 {
     for (size_t e = 0; e < enemyList.size(); ++e) {
-        sk::RefPtr<Enemy> enemy(enemyList[e]); // a kill below drops the list's reference
-        if (!enemy || enemy->getPositionY() > run::kScreenTop) continue;
-        if (!enemy->isActive()) {
-            removeInactiveEnemy(e);
-            continue;
-        }
+        const sk::RefPtr<Enemy> enemy = enemyInPlay(e);
+        if (!enemy) continue;
         if (!touches(enemy, role)) continue;
         if (!isRoleProtected()) {
             enemyList.sweep();

@@ -4,8 +4,6 @@
 #include "game/entities/BoomExplosion.h"
 #include "game/run/GameLayer.h"
 #include "game/run/RunActions.h"
-#include "online/kvAnalysis.h"
-#include "persistence/GameManager.h"
 
 namespace {
 
@@ -14,14 +12,6 @@ constexpr std::array<const char*, 4> kTimerKeys { "rushTimer", "powerTimer", "in
 constexpr float kTimerInterval = 0.1f;
 constexpr const char* kRoleShotKey = "addRoleBullet";
 const BulletProperty kRushWave { BULLET_RUSH_WAVE, 40.0f, 0, 0.0f, true };
-
-enum AnalyticsItem { ANALYTICS_INVINCIBLE = 1, ANALYTICS_BOOM = 2 };
-
-void reportItemUse(int item, int level)
-{
-    kvAnalysis::sharedkvAnalysis()->items_info_push(
-        item, 1, -1, level, "GameLayer", kvAnalysis::getTime_stamp());
-}
 
 } // namespace
 
@@ -156,39 +146,18 @@ void GameLayer::itemsMagnetizing(float)
 void GameLayer::button_invincible_touchEvent()
 {
     playClickedEffect();
-    GameManager* profile = GameManager::sharedGameManager();
-    if (profile->getItemInvincibleCount() < 1) return;
-    roleStartInvincible();
-    profile->setItemInvincibleCount(profile->getItemInvincibleCount() - 1);
-    setInvincibleItemCount(profile->getItemInvincibleCount());
-    reportItemUse(ANALYTICS_INVINCIBLE, level);
+    useInvincibleItem(level, "GameLayer");
 }
 
 void GameLayer::button_boom_touchEvent()
 {
     playClickedEffect();
-    GameManager* profile = GameManager::sharedGameManager();
-    if (profile->getItemBoomCount() < 1) return;
-    runBoomShow();
-    killAllEnemies();
-    playEffect("music/boomExplosion.mp3");
-    profile->setItemBoomCount(profile->getItemBoomCount() - 1);
-    setBoomItemCount(profile->getItemBoomCount());
-    reportItemUse(ANALYTICS_BOOM, level);
+    useBoomItem(level, "GameLayer");
 }
 
 void GameLayer::runBoomShow()
 {
-    std::vector<sk::RefPtr<sk::FiniteTimeAction>> steps;
-    for (size_t i = 0; i < run::kBoomBursts.size(); ++i) {
-        if (i > 0) steps.push_back(run::delay(0.1f));
-        const int count = run::kBoomBursts[i];
-        steps.push_back(run::call([this, count] {
-            for (int n = 0; n < count; ++n)
-                showBoomExplosion();
-        }));
-    }
-    runAction(sk::Sequence::create(std::move(steps)));
+    runAction(boomShow(run::kBoomBursts));
 }
 
 void GameLayer::killAllEnemies()

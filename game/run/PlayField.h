@@ -14,9 +14,12 @@
 #include "game/run/EntityList.h"
 #include "game/run/ShotPool.h"
 
+#include "engine/actions/CompositeActions.h"
 #include "engine/scene/SpriteBatchNode.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Button.h"
+
+#include <span>
 
 class PlayField {
 public:
@@ -49,6 +52,11 @@ public:
     virtual void button_invincible_touchEvent() = 0;
     virtual void button_boom_touchEvent() = 0;
     virtual void button_pause_touchEvent() = 0;
+
+    // --- Items (PlayFieldItems.cpp) ---
+    virtual void roleStartInvincible() = 0;
+    // Every enemy on the screen goes down.
+    virtual void killAllEnemies() = 0;
 
     // --- Shooting steps ---
     virtual void addRoleBullet(float dt);
@@ -94,6 +102,15 @@ protected:
     // buttons to their handlers.
     void bindWidgets(sk::Widget* root);
 
+    // The item buttons: one item of the profile spent, its count shown and its
+    // use reported for `level` by `screen`; nothing when none is left.
+    void useInvincibleItem(int level, const char* screen);
+    void useBoomItem(int level, const char* screen);
+    // The boom's explosions, run by the screen.
+    virtual void runBoomShow() = 0;
+    // `bursts[i]` explosions at the i-th step, 0.1 s apart.
+    sk::RefPtr<sk::Sequence> boomShow(std::span<const int> bursts);
+
     // Shooting (PlayFieldShooting.cpp).
     void fireRoleShot(float scale, sk::Vec2 point);
     // Takes a shot out of its list and off the screen (hidden for reuse).
@@ -120,6 +137,10 @@ protected:
     virtual void enemyDown(size_t index, const char* particle, const char* sound);
     virtual void killEnemy(size_t index, bool credited) = 0;
     void removeInactiveEnemy(size_t index);
+    // The enemy at `index`, held so that a kill dropping the list's reference
+    // leaves it alive, when it is on the screen and active; else null, and an
+    // inactive one has left the list.
+    sk::RefPtr<Enemy> enemyInPlay(size_t index);
     // The burst of the role's shots hitting something.
     const char* hitParticle() const;
     void showHitParticle(sk::Vec2 point);

@@ -27,6 +27,17 @@ void PlayField::removeInactiveEnemy(size_t index)
     enemyList.remove(index);
 }
 
+sk::RefPtr<Enemy> PlayField::enemyInPlay(size_t index)
+{
+    sk::RefPtr<Enemy> enemy(enemyList[index]);
+    if (!enemy || enemy->getPositionY() > run::kScreenTop) return nullptr;
+    if (!enemy->isActive()) {
+        removeInactiveEnemy(index);
+        return nullptr;
+    }
+    return enemy;
+}
+
 void PlayField::enemyDown(size_t index, const char* particle, const char* sound)
 {
     Enemy* enemy = enemyList[index];
@@ -60,12 +71,8 @@ void PlayField::collectPickup(BarrierItem* item)
 void PlayField::collideEnemiesWithRoleShots()
 {
     for (size_t e = 0; e < enemyList.size(); ++e) {
-        sk::RefPtr<Enemy> enemy(enemyList[e]); // a kill below drops the list's reference
-        if (!enemy || enemy->getPositionY() > run::kScreenTop) continue;
-        if (!enemy->isActive()) {
-            removeInactiveEnemy(e);
-            continue;
-        }
+        const sk::RefPtr<Enemy> enemy = enemyInPlay(e);
+        if (!enemy) continue;
         bool swept = false;
         for (size_t s = 0; s < roleBullets.size() && enemy->isActive(); ++s) {
             Bullet* shot = roleBullets[s];
@@ -88,12 +95,8 @@ void PlayField::collideEnemiesWithRoleShots()
 void PlayField::collideEnemiesWithPetShots()
 {
     for (size_t e = 0; e < enemyList.size(); ++e) {
-        sk::RefPtr<Enemy> enemy(enemyList[e]); // a kill below drops the list's reference
-        if (!enemy || enemy->getPositionY() > run::kScreenTop) continue;
-        if (!enemy->isActive()) {
-            removeInactiveEnemy(e);
-            continue;
-        }
+        const sk::RefPtr<Enemy> enemy = enemyInPlay(e);
+        if (!enemy) continue;
         int lastType = -1;
         for (size_t s = 0; s < petBullets.size() && enemy->isActive(); ++s) {
             Bullet* shot = petBullets[s];
