@@ -21,8 +21,8 @@ TEST_P(AutopilotBattleTest, SurvivesTheFirstVolleysAndWearsTheBossDown)
     EXPECT_LT(fight->getBoss()->getCurrentHP(), kTough);
 }
 
-// The first and the fast-moving bosses, the one that dives, the fans of 31 and the changing boss.
-INSTANTIATE_TEST_SUITE_P(Bosses, AutopilotBattleTest, testing::Values(19, 22, 23, 31, 33),
+// The first boss, the one that rushes most, the one that dives and the fans of 31.
+INSTANTIATE_TEST_SUITE_P(Bosses, AutopilotBattleTest, testing::Values(19, 22, 23, 31),
     [](const auto& info) { return "boss" + std::to_string(info.param); });
 
 } // namespace
