@@ -2,6 +2,7 @@
 
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/boss/GameBossDialogLayer.h"
 #include "game/run/GameLayer.h"
 #include "ui/dialogs/MessageDialogs.h"
 
@@ -15,6 +16,7 @@ constexpr int kFingerId = 7;
 constexpr int kTapId = 8;
 const sk::Vec2 kFingerStart { 320, 480 }; // on no button
 constexpr float kCruiseY = 200;
+constexpr float kBattleY = 150; // low, where the boss's fans open widest
 constexpr float kMaxFingerStep = 12;
 constexpr float kCandidateStep = 10;
 constexpr float kMargin = 10;
@@ -149,7 +151,15 @@ void Autopilot::update(float)
         return;
     }
     answerDialogs(*scene);
-    fly(*run);
+    auto* battle = dynamic_cast<GameBossDialogLayer*>(scene->getChildByTag(GameBossDialogLayer::kTag));
+    if (battle && battle->getRole()) {
+        if (!battle->isBossDead() && battle->getBoss())
+            steer(battle->getRole(), { chooseBattleX(*battle), kBattleY }, kBattleFingerStep);
+        return;
+    }
+    sightings_.clear();
+    if (run->getRunResult() == RunResult::Running)
+        steer(run->getRole(), { chooseX(*run), kCruiseY }, kMaxFingerStep);
 }
 
 void Autopilot::answerDialogs(sk::Node& scene)
@@ -171,21 +181,20 @@ void Autopilot::answerDialogs(sk::Node& scene)
     answering_ = false;
 }
 
-void Autopilot::fly(GameLayer& run)
+void Autopilot::steer(Role* role, sk::Vec2 target, float step)
 {
-    Role* role = run.getRole();
     if (flownRole_ != role) {
         liftFinger();
         flownRole_ = role;
     }
-    if (!role->isActive() || run.getRunResult() != RunResult::Running) return;
+    if (!role->isActive()) return;
     if (!fingerDown_) {
         putFinger(kFingerStart);
         return;
     }
     const sk::Vec2 at = role->getPosition();
-    const float dx = std::clamp(chooseX(run) - at.x, -kMaxFingerStep, kMaxFingerStep);
-    const float dy = std::clamp(kCruiseY - at.y, -kMaxFingerStep, kMaxFingerStep);
+    const float dx = std::clamp(target.x - at.x, -step, step);
+    const float dy = std::clamp(target.y - at.y, -step, step);
     if (dx == 0 && dy == 0) return;
     finger_ = finger_ + sk::Vec2 { dx, dy };
     sk::Director::shared().postTouch(sk::TouchPhase::Moved, kFingerId, finger_);

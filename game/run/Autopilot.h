@@ -4,15 +4,26 @@
 // barriers and the enemies it cannot shoot down in time, steers under coins and
 // items, never presses an item button, and turns down paid relives.
 //
-// Added to the run's scene; it finds the run (tag GameLayer::kTag) each frame,
-// so a restarted run is flown too.
+// In a boss battle it keeps the role under the boss, shooting, and slides out
+// of the way of the boss's shots, its rush enemies and the boss itself
+// (AutopilotBattle.cpp).
+//
+// Added to the run's scene; it finds the run (tag GameLayer::kTag) and an open
+// battle (tag GameBossDialogLayer::kTag) each frame, so a restarted run is flown too.
 
 #include "engine/scene/Node.h"
 
+#include <vector>
+
 class GameLayer;
+class GameBossDialogLayer;
+class Role;
 
 class Autopilot : public sk::Node {
 public:
+    // Points a frame the pilot drags the role in a boss battle.
+    static constexpr float kBattleFingerStep = 20;
+
     static sk::RefPtr<Autopilot> create();
     bool init() override;
     void update(float dt) override;
@@ -20,9 +31,20 @@ public:
     // Where the pilot wants the role to be this frame (the best of a row of
     // candidate positions); exposed for tests.
     static float chooseX(const GameLayer& run);
+    // The same for a boss battle; it notes where the shots and enemies are, to
+    // tell their speed next frame.
+    float chooseBattleX(const GameBossDialogLayer& battle);
 
 private:
-    void fly(GameLayer& run);
+    // Where a moving thing was last frame (identity only).
+    struct Sighting {
+        const void* what;
+        sk::Vec2 at;
+    };
+    sk::Vec2 velocityOf(const void* what, sk::Vec2 at) const;
+
+    // Drags `role` toward `target`, at most `step` points a frame on each axis.
+    void steer(Role* role, sk::Vec2 target, float step);
     void putFinger(sk::Vec2 point);
     void liftFinger();
     // Presses the answer to a relive offer on screen: no to paying, yes to the queen's free relive.
@@ -32,4 +54,5 @@ private:
     sk::Vec2 finger_;
     const void* flownRole_ = nullptr; // identity only: the role the finger was put down for
     bool answering_ = false; // a tap on a dialog button is half done
+    std::vector<Sighting> sightings_;
 };

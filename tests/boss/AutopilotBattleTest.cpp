@@ -1,0 +1,28 @@
+// The built-in pilot in a boss battle: it lives through the opening volleys
+// and rushes and keeps shooting the boss.
+
+#include "game/run/Autopilot.h"
+#include "tests/boss/BossFixture.h"
+
+namespace {
+
+constexpr int kTough = 100000;
+
+class AutopilotBattleTest : public BossTest, public testing::WithParamInterface<int> { };
+
+TEST_P(AutopilotBattleTest, SurvivesTheFirstVolleysAndWearsTheBossDown)
+{
+    GameBossDialogLayer* fight = reachBattle(6, GetParam(), kTough);
+    ASSERT_NE(fight, nullptr);
+    harness.runningScene()->addChild(Autopilot::create());
+    harness.runSeconds(12);
+    EXPECT_EQ(fight->getReliveCount(), 0);
+    EXPECT_TRUE(fight->getRole()->isActive());
+    EXPECT_LT(fight->getBoss()->getCurrentHP(), kTough);
+}
+
+// The first boss, the one that rushes most, the one that dives and the fans of 31.
+INSTANTIATE_TEST_SUITE_P(Bosses, AutopilotBattleTest, testing::Values(19, 22, 23, 31),
+    [](const auto& info) { return "boss" + std::to_string(info.param); });
+
+} // namespace
