@@ -45,15 +45,25 @@ void ActionManager::removeActionByTag(int tag, const Node* target)
 
 void ActionManager::removeAllActionsFromTarget(const Node* target)
 {
+    if (Entry* entry = entryFor(target)) clearSlots(*entry);
+}
+
+void ActionManager::forgetTarget(const Node* target)
+{
     Entry* entry = entryFor(target);
     if (!entry) return;
+    clearSlots(*entry);
+    entry->target = nullptr;
+    index_.erase(target);
+}
+
+void ActionManager::clearSlots(Entry& entry)
+{
     // The pass may be inside one of these actions: the slots are emptied, not erased.
-    for (Slot& slot : entry->slots) {
+    for (Slot& slot : entry.slots) {
         if (slot.action) slot.action->cancel();
         slot.action = nullptr;
     }
-    entry->target = nullptr;
-    index_.erase(target);
     needsSweep_ = true;
 }
 
@@ -137,13 +147,14 @@ const ActionManager::Entry* ActionManager::entryFor(const Node* target) const
 
 void ActionManager::removeSlot(Entry& entry, size_t index)
 {
-    entry.slots[index].action->cancel();
+    // Held until the slot list is whole again: freeing it may free nodes it holds.
+    const RefPtr<Action> removed = entry.slots[index].action;
+    removed->cancel();
     if (updating_) {
         entry.slots[index].action = nullptr;
         needsSweep_ = true;
     } else {
         entry.slots.erase(entry.slots.begin() + static_cast<std::ptrdiff_t>(index));
-        needsSweep_ = needsSweep_ || entry.slots.empty();
     }
 }
 
@@ -154,8 +165,10 @@ void ActionManager::sweep()
     for (Entry& entry : entries_) {
         std::erase_if(entry.slots, [](const Slot& s) { return !s.action; });
     }
-    std::erase_if(entries_, [](const Entry& e) { return !e.target || e.slots.empty(); });
-    index_.clear();
+    // An entry lives as long as its target: reused, its slots need no new storage.
+    std::erase_if(entries_, [](const Entry& e) { return !e.target; });
+    // Entries moved up: their positions are updated in place, which allocates nothing
+    // (rebuilding the index would allocate a node per target every frame).
     for (size_t i = 0; i < entries_.size(); ++i)
         index_[entries_[i].target] = i;
 }

@@ -22,6 +22,9 @@ public:
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
+    // Drops the target's entry too (its destructor calls this). Targets that only stop
+    // their actions keep their entry, so running new ones later allocates nothing.
+    void forgetTarget(const Node* target);
     // First running action of `target` with `tag`, or null.
     Action* getActionByTag(int tag, const Node* target) const;
     size_t numberOfRunningActionsInTarget(const Node* target) const;
@@ -45,6 +48,7 @@ private:
     Entry* entryFor(const Node* target);
     const Entry* entryFor(const Node* target) const;
     void removeSlot(Entry& entry, size_t index);
+    void clearSlots(Entry& entry);
     void stepEntry(size_t index, float dt);
     void sweep();
 

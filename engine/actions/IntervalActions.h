@@ -27,6 +27,8 @@ public:
     }
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+    // Lets a finished move be run again towards a new end (pooled objects reuse theirs).
+    void setEndPosition(Vec2 position) { end_ = position; }
 
 private:
     Vec2 start_;

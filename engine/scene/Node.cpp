@@ -26,7 +26,7 @@ Node::~Node()
 {
     for (auto& child : children_)
         child->parent_ = nullptr;
-    actionManager_->removeAllActionsFromTarget(this);
+    actionManager_->forgetTarget(this);
     actionManager_->resumeTarget(this);
     scheduler_->unscheduleAllForTarget(this);
     scheduler_->resumeTarget(this);

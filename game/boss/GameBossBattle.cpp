@@ -117,7 +117,7 @@ void GameBossDialogLayer::fireVolley(BossVolley volley)
         if (!shot) return;
         const sk::Vec2 start = from + planned.offset;
         shot->setPosition(start);
-        shot->runAction(sk::MoveTo::create(kVolleyFlightSeconds, volleyTarget(planned, start, target)));
+        shot->flyTo(kVolleyFlightSeconds, volleyTarget(planned, start, target));
         enemyBullets.add(shot);
     }
 }

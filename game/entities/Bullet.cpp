@@ -102,3 +102,14 @@ void Bullet::addTravel(float distance)
 {
     movedDistance_ = static_cast<int>(static_cast<float>(movedDistance_) + distance);
 }
+
+void Bullet::flyTo(float seconds, sk::Vec2 end)
+{
+    if (flight_ && flight_->getDuration() == seconds) {
+        stopAction(flight_);
+        flight_->setEndPosition(end);
+    } else {
+        flight_ = sk::MoveTo::create(seconds, end);
+    }
+    runAction(flight_);
+}

@@ -2,6 +2,7 @@
 // A shot of the role, a pet or a boss, or the rush shock wave; its image comes
 // from its BulletProperty's kind. The level run moves it once a frame.
 
+#include "engine/actions/IntervalActions.h"
 #include "game/entities/EntityProperties.h"
 #include "game/entities/UnitSprite.h"
 
@@ -33,6 +34,10 @@ public:
     // A bomb shot explodes once it has travelled its range.
     bool hasReachedRange() const { return static_cast<float>(movedDistance_) >= property_.range; }
 
+    // Starts one straight move-to of `seconds` to `end`. The shot keeps and reuses its
+    // move, so pooled shots fire without allocating.
+    void flyTo(float seconds, sk::Vec2 end);
+
 protected:
     // Adds `distance` to the travelled distance, dropping the fraction as the shot's counter does.
     void addTravel(float distance);
@@ -41,4 +46,5 @@ protected:
 
 private:
     int movedDistance_ = 0;
+    sk::RefPtr<sk::MoveTo> flight_;
 };

@@ -313,3 +313,27 @@ TEST_F(ActionTest, AnimateStepsThroughFramesAndCanRestoreTheOriginal)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ActionTest, AStoppedMoveRunsAgainToANewEndOnTheSameNode)
+{
+    // Pooled objects stop their move, aim it elsewhere and run the same action again.
+    auto node = sk::Node::create();
+    root->addChild(node);
+    auto move = sk::MoveTo::create(0.5f, { 100, 0 });
+    node->runAction(move);
+    harness.runFrames(10);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    move->setEndPosition({ 0, 300 });
+    node->setPosition(0, 0);
+    node->runAction(move);
+    harness.runFrames(30);
+    EXPECT_EQ(node->getPosition(), sk::Vec2(0, 300));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    harness.runFrames(5);
+    EXPECT_EQ(node->getPosition(), sk::Vec2(0, 300));
+}
+
+} // namespace
