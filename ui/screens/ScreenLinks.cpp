@@ -2,9 +2,10 @@
 
 #include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
+#include "ui/screens/PetStoreDialogLayer.h"
 
-// The maps and the pet screen are still being written; until they are linked here, the steps
-// leading to them do nothing.
+// The maps are still being written; until they are linked here, the steps leading to them do
+// nothing.
 
 sk::RefPtr<BaseLayer> createLevelMap(bool)
 {
@@ -17,7 +18,7 @@ sk::RefPtr<BaseLayer> createLevelRun(int level)
     return GameLayer::create();
 }
 
-sk::RefPtr<BaseDialogLayer> createPetScreen(BaseLayer*, DialogCallback)
+sk::RefPtr<BaseDialogLayer> createPetScreen(BaseLayer* owner, DialogCallback closeSelector)
 {
-    return nullptr;
+    return PetStoreDialogLayer::create(owner, std::move(closeSelector));
 }
