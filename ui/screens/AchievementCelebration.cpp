@@ -3,9 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "persistence/GameManager.h"
-#include "ui/screens/ScreenEffects.h"
+#include "ui/screens/CoinLabel.h"
 
 #include <string>
 
@@ -73,8 +74,10 @@ void launchFirework(sk::Node* parent)
     const float x = static_cast<float>(100 + drawBelow(441));
     const float y = static_cast<float>(200 + drawBelow(501));
     const sk::Color4F colour = kFireworkColours[drawBelow(5)];
-    if (sk::ParticleSystem* firework = addSelfRemovingParticle(parent, "particle/fireworks.plist", { x, y }))
-        firework->setStartColor(colour);
+    sk::ParticleSystem* firework = parent
+        ? addParticleAt(parent, "particle/fireworks.plist", parent->convertToWorldSpace({ x, y }))
+        : nullptr;
+    if (firework) firework->setStartColor(colour);
     GameManager* profile = GameManager::sharedGameManager();
     if (profile && profile->getSoundEnable())
         sk::AudioEngine::shared().playEffect("music/fireworks_" + std::to_string(drawBelow(3) + 1) + ".mp3");

@@ -10,7 +10,7 @@
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
 #include "ui/screens/AchievementCelebration.h"
-#include "ui/screens/ScreenEffects.h"
+#include "ui/screens/CoinLabel.h"
 
 #include <algorithm>
 #include <string>
@@ -141,7 +141,11 @@ void AchievementDialogLayer::button_ok_touchEvent(int item)
         flyCoins(this, inDialogSpace(icon), coins);
     refreshItem(item);
     updateCurrentCoinCount_Callback();
-    if (const sk::Widget* grid = findWidget("Image_grid")) playCoinBursts(this, inDialogSpace(grid));
+    if (const sk::Widget* grid = findWidget("Image_grid")) {
+        const sk::Vec2 at = grid->getParent()->convertToWorldSpace(grid->getPosition());
+        for (const float dx : { 0.0f, -100.0f, 100.0f })
+            addParticleAt(this, "particle/coin.plist", { at.x + dx, at.y });
+    }
     if (achievements.isAchievementFinished(name)) celebrateFinish(item);
 }
 

@@ -30,12 +30,13 @@ void checkCoinCount(sk::BitmapLabel* label, const std::function<void(sk::Vec2)>&
         burst({ at.x + dx, at.y });
 }
 
-void addParticleAt(sk::Node* parent, const char* file, sk::Vec2 worldPoint)
+sk::ParticleSystem* addParticleAt(sk::Node* parent, const char* file, sk::Vec2 worldPoint)
 {
-    if (!parent) return;
+    if (!parent) return nullptr;
     const sk::RefPtr<sk::ParticleSystem> burst = sk::ParticleSystem::create(file);
-    if (!burst) return;
+    if (!burst) return nullptr;
     burst->setAutoRemoveOnFinish(true);
     burst->setPosition(parent->convertToNodeSpace(worldPoint));
     parent->addChild(burst);
+    return burst;
 }

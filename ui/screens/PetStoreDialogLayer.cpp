@@ -12,7 +12,7 @@
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseLayer.h"
 #include "ui/dialogs/TipDialogLayer.h"
-#include "ui/screens/ScreenEffects.h"
+#include "ui/screens/CoinLabel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -101,7 +101,7 @@ bool PetStoreDialogLayer::init(BaseLayer* owner, DialogCallback closeSelector)
     if (!BaseDialogLayer::init(kLayoutFile, owner)) return false;
     backButton_ = onReleased("Button_back", [this] { button_back_touchEvent(); });
     scrollView_ = dynamic_cast<sk::ScrollView*>(findWidget("ScrollView_petStore"));
-    coinLabel_ = findWidget("BitmapLabel_coinCount");
+    coinLabel_ = dynamic_cast<sk::BitmapLabel*>(findWidget("BitmapLabel_coinCount"));
     if (!backButton_ || !scrollView_ || !coinLabel_) return false;
     for (int row = 1; row <= kRowCount; ++row) {
         const std::string number = std::to_string(row);
@@ -351,17 +351,12 @@ void PetStoreDialogLayer::button_buyUpgrade_touchEvent(int row)
 void PetStoreDialogLayer::updateCurrentCoinCount_Callback()
 {
     const GameManager* profile = GameManager::sharedGameManager();
-    setLabel(coinLabel_, std::to_string(std::max(0, profile ? profile->getCoinCount() : 0)));
+    showCount(coinLabel_, std::max(0, profile ? profile->getCoinCount() : 0));
 }
 
 void PetStoreDialogLayer::checkCoinCount(float /*dt*/)
 {
-    const GameManager* profile = GameManager::sharedGameManager();
-    const std::string coins = std::to_string(std::max(0, profile ? profile->getCoinCount() : 0));
-    if (labelText(coinLabel_) == coins) return;
-    setLabel(coinLabel_, coins);
-    playCoinBursts(
-        this, convertToNodeSpace(coinLabel_->getParent()->convertToWorldSpace(coinLabel_->getPosition())));
+    ::checkCoinCount(coinLabel_, [this](sk::Vec2 at) { addParticleAt(this, "particle/coin.plist", at); });
 }
 
 void PetStoreDialogLayer::onEnterTransitionDidFinish()

@@ -10,6 +10,7 @@
 #include <array>
 
 namespace sk {
+class BitmapLabel;
 class Button;
 class Image;
 class ScrollView;
@@ -75,7 +76,7 @@ private:
 
     sk::Widget* backButton_ = nullptr;
     sk::ScrollView* scrollView_ = nullptr;
-    sk::Widget* coinLabel_ = nullptr;
+    sk::BitmapLabel* coinLabel_ = nullptr;
     std::array<Row, kRowCount> rows_ {};
     sk::Widget* selectPetPos_ = nullptr;
     sk::Button* leftButton_ = nullptr;
