@@ -35,6 +35,14 @@ Widget* Widget::seekWidgetByName(const std::string& name)
     return sk::seekWidgetByName(this, name);
 }
 
+void onTouchEnded(Widget* widget, std::function<void()> action)
+{
+    if (!widget) return;
+    widget->addTouchEventListener([action = std::move(action)](Widget*, TouchEventType type) {
+        if (type == TouchEventType::Ended) action();
+    });
+}
+
 Widget* seekWidgetByName(Node* root, const std::string& name)
 {
     if (!root) return nullptr;

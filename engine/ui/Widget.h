@@ -100,4 +100,14 @@ private:
 // The first widget named `name` at or below `root`; null when there is none.
 Widget* seekWidgetByName(Node* root, const std::string& name);
 
+// The same, as a T; null when there is none or it is another kind of widget.
+template <class T = Widget> T* findWidget(Node* root, const std::string& name)
+{
+    return dynamic_cast<T*>(seekWidgetByName(root, name));
+}
+
+// Runs `action` each time a touch on `widget` ends (widgets act on touch end);
+// replaces the widget's touch listener. Nothing happens for a null widget.
+void onTouchEnded(Widget* widget, std::function<void()> action);
+
 } // namespace sk

@@ -37,11 +37,6 @@ void showNumber(sk::BitmapLabel* label, const char* format, int value)
     if (label->getStringValue() != text) label->setText(text);
 }
 
-template <class T> T* findWidget(sk::Widget* root, const char* name)
-{
-    return dynamic_cast<T*>(sk::seekWidgetByName(root, name));
-}
-
 } // namespace
 
 bool PlayField::initSheetLayers(sk::Node* host)
@@ -100,25 +95,19 @@ bool PlayField::initRoleAndPets()
 
 void PlayField::bindWidgets(sk::Widget* root)
 {
-    invincibleButton = findWidget<sk::Button>(root, "Button_invincible");
-    boomButton = findWidget<sk::Button>(root, "Button_boom");
-    pauseButton = findWidget<sk::Button>(root, "Button_pause");
-    coinLabel = findWidget<sk::BitmapLabel>(root, "BitmapLabel_coinCount");
-    scoreLabel = findWidget<sk::BitmapLabel>(root, "BitmapLabel_score");
-    distanceLabel = findWidget<sk::BitmapLabel>(root, "BitmapLabel_distance");
+    invincibleButton = sk::findWidget<sk::Button>(root, "Button_invincible");
+    boomButton = sk::findWidget<sk::Button>(root, "Button_boom");
+    pauseButton = sk::findWidget<sk::Button>(root, "Button_pause");
+    coinLabel = sk::findWidget<sk::BitmapLabel>(root, "BitmapLabel_coinCount");
+    scoreLabel = sk::findWidget<sk::BitmapLabel>(root, "BitmapLabel_score");
+    distanceLabel = sk::findWidget<sk::BitmapLabel>(root, "BitmapLabel_distance");
     if (invincibleButton)
-        invincibleCountLabel = findWidget<sk::BitmapLabel>(invincibleButton, "BitmapLabel_invincibleCount");
-    if (boomButton) boomCountLabel = findWidget<sk::BitmapLabel>(boomButton, "BitmapLabel_boomCount");
+        invincibleCountLabel = sk::findWidget<sk::BitmapLabel>(invincibleButton, "BitmapLabel_invincibleCount");
+    if (boomButton) boomCountLabel = sk::findWidget<sk::BitmapLabel>(boomButton, "BitmapLabel_boomCount");
 
-    auto onRelease = [](sk::Button* button, auto handler) {
-        if (!button) return;
-        button->addTouchEventListener([handler](sk::Widget*, sk::TouchEventType type) {
-            if (type == sk::TouchEventType::Ended) handler();
-        });
-    };
-    onRelease(invincibleButton, [this] { button_invincible_touchEvent(); });
-    onRelease(boomButton, [this] { button_boom_touchEvent(); });
-    onRelease(pauseButton, [this] { button_pause_touchEvent(); });
+    sk::onTouchEnded(invincibleButton, [this] { button_invincible_touchEvent(); });
+    sk::onTouchEnded(boomButton, [this] { button_boom_touchEvent(); });
+    sk::onTouchEnded(pauseButton, [this] { button_pause_touchEvent(); });
 }
 
 void PlayField::setCurrentCoinCount(int count)

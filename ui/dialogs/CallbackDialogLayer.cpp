@@ -8,16 +8,13 @@
 
 sk::Widget* CallbackDialogLayer::findWidget(const std::string& name) const
 {
-    return rootWidget ? rootWidget->seekWidgetByName(name) : nullptr;
+    return sk::findWidget(rootWidget, name);
 }
 
 sk::Widget* CallbackDialogLayer::onReleased(const std::string& name, std::function<void()> handler)
 {
     sk::Widget* widget = findWidget(name);
-    if (!widget) return nullptr;
-    widget->addTouchEventListener([handler = std::move(handler)](sk::Widget*, sk::TouchEventType type) {
-        if (type == sk::TouchEventType::Ended) handler();
-    });
+    sk::onTouchEnded(widget, std::move(handler));
     return widget;
 }
 

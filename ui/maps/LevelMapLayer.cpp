@@ -46,11 +46,6 @@ std::string tr(const std::string& key)
     return profile().getString(key);
 }
 
-sk::Button* buttonIn(sk::Widget* parent, const std::string& name)
-{
-    return parent ? dynamic_cast<sk::Button*>(parent->seekWidgetByName(name)) : nullptr;
-}
-
 sk::RefPtr<sk::LayerColor> whiteCover(uint8_t opacity)
 {
     return sk::LayerColor::create({ 255, 255, 255, opacity });
@@ -73,7 +68,7 @@ bool LevelMapLayer::init()
     getTouchGroup()->addWidget(layout);
     scrollView_ = dynamic_cast<sk::ScrollView*>(root->seekWidgetByName("ScrollView_map"));
     if (!scrollView_) return false;
-    switchButton = buttonIn(scrollView_, description.switchButton);
+    switchButton = sk::findWidget<sk::Button>(scrollView_, description.switchButton);
     bubble_ = layoutWidget("Image_bubble");
     starLabel_ = dynamic_cast<sk::BitmapLabel*>(layoutWidget("BitmapLabel_starCount"));
     coinLabel_ = dynamic_cast<sk::BitmapLabel*>(layoutWidget("BitmapLabel_coinCount"));
@@ -121,9 +116,7 @@ sk::Widget* LevelMapLayer::mapWidget(const std::string& name) const
 
 void LevelMapLayer::onReleased(sk::Widget* widget, std::function<void()> handler)
 {
-    if (!widget) return;
-    widget->addTouchEventListener([this, handler = std::move(handler)](sk::Widget*, sk::TouchEventType type) {
-        if (type != sk::TouchEventType::Ended) return;
+    sk::onTouchEnded(widget, [this, handler = std::move(handler)] {
         playClickedEffect();
         handler();
     });
@@ -137,11 +130,11 @@ void LevelMapLayer::bindBarButtons()
     };
     sk::Widget* bar = layoutWidget("Image_mapbg");
     onReleased(layoutWidget("Button_back"), [this] { keyBackClicked(); });
-    onReleased(buttonIn(bar, "Button_role"), [=, this] { open(createRoleScreen(this, coinsChanged)); });
-    onReleased(buttonIn(bar, "Button_pet"), [=, this] { open(createPetScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_role"), [=, this] { open(createRoleScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_pet"), [=, this] { open(createPetScreen(this, coinsChanged)); });
     onReleased(
-        buttonIn(bar, "Button_help"), [=, this] { open(HelpDialogLayer::create(this, coinsChanged)); });
-    onReleased(buttonIn(bar, "Button_share"), [=, this] { open(createAchievementScreen(this)); });
+        sk::findWidget<sk::Button>(bar, "Button_help"), [=, this] { open(HelpDialogLayer::create(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_share"), [=, this] { open(createAchievementScreen(this)); });
     onReleased(layoutWidget("Button_kefu"), [] { PlatformInfo::showKefuDialog(); });
     onReleased(layoutWidget("Button_duihuanma"),
         [] { RedemptionCodeManager::sharedRedemptionCodeManager()->showRedemptionCodeDialog(); });
@@ -164,7 +157,7 @@ void LevelMapLayer::addLevelRing()
 void LevelMapLayer::bindLevelButtons()
 {
     for (int level = description.firstLevel; level <= description.lastLevel; ++level) {
-        sk::Button* button = buttonIn(scrollView_, "Button_level_" + std::to_string(level));
+        sk::Button* button = sk::findWidget<sk::Button>(scrollView_, "Button_level_" + std::to_string(level));
         levelButtons_.push_back(button);
         if (!button) continue;
         button->setTag(level);
@@ -179,7 +172,7 @@ void LevelMapLayer::bindRewards()
     const auto collect
         = [this](const char* format, const std::vector<int>& numbers, std::vector<sk::Button*>& list) {
               for (int n : numbers) {
-                  sk::Button* button = buttonIn(scrollView_, format + std::to_string(n));
+                  sk::Button* button = sk::findWidget<sk::Button>(scrollView_, format + std::to_string(n));
                   if (button) button->setTag(n);
                   list.push_back(button);
               }
@@ -190,7 +183,7 @@ void LevelMapLayer::bindRewards()
 
     const int available = availableLevel();
     for (const MapReward& reward : description.rewards) {
-        sk::Button* button = buttonIn(scrollView_, reward.button);
+        sk::Button* button = sk::findWidget<sk::Button>(scrollView_, reward.button);
         if (!button) continue;
         rewardHandlers_[reward.button] = [this, &reward, button] { rewardPressed(reward, button); };
         onReleased(button, rewardHandlers_[reward.button]);
@@ -204,9 +197,9 @@ void LevelMapLayer::bindRewards()
 void LevelMapLayer::bindGates()
 {
     for (const BonusGate& gate : description.gates) {
-        onReleased(buttonIn(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton)),
+        onReleased(sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton)),
             [this, &gate] { gatePressed(gate, false); });
-        onReleased(buttonIn(scrollView_, "Button_invincible_" + std::to_string(gate.invincibleButton)),
+        onReleased(sk::findWidget<sk::Button>(scrollView_, "Button_invincible_" + std::to_string(gate.invincibleButton)),
             [this, &gate] { gatePressed(gate, true); });
     }
 }
@@ -312,7 +305,7 @@ void LevelMapLayer::setCurrentStarCount(int stars)
     stars = std::max(stars, 0);
     if (starLabel_) starLabel_->setText(std::to_string(stars));
     for (const BonusGate& gate : description.gates) {
-        sk::Button* button = buttonIn(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton));
+        sk::Button* button = sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton));
         if (!button) continue;
         if (stars < gate.stars) {
             if (auto* label

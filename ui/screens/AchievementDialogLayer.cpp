@@ -58,9 +58,7 @@ bool AchievementDialogLayer::init(BaseLayer* owner, DialogCallback closeSelector
         if (!ok) return false;
         items_[item - 1] = panel;
         ok->setTag(item);
-        ok->addTouchEventListener([this, item](sk::Widget*, sk::TouchEventType type) {
-            if (type == sk::TouchEventType::Ended) button_ok_touchEvent(item);
-        });
+        sk::onTouchEnded(ok, [this, item] { button_ok_touchEvent(item); });
     }
     closeSelector_ = std::move(closeSelector);
     for (int item = 1; item <= kItemCount; ++item)

@@ -44,20 +44,6 @@ std::string numbered(const char* format, int n)
     return text;
 }
 
-template <class T = sk::Widget> T* widgetIn(sk::Widget* parent, const std::string& name)
-{
-    return parent ? dynamic_cast<T*>(parent->seekWidgetByName(name)) : nullptr;
-}
-
-// `handler` runs when a touch on the widget ends.
-void onReleased(sk::Widget* widget, std::function<void()> handler)
-{
-    if (!widget) return;
-    widget->addTouchEventListener([handler = std::move(handler)](sk::Widget*, sk::TouchEventType type) {
-        if (type == sk::TouchEventType::Ended) handler();
-    });
-}
-
 // 1 to 4 for the four roles, 1 for anything else.
 int roleNumber(int type)
 {
@@ -104,33 +90,33 @@ bool GameConfirmLayer::init()
 
 void GameConfirmLayer::findWidgets()
 {
-    sk::Widget* roleBack = widgetIn(root_, "Image_role_back");
-    sk::Widget* petBlock = widgetIn(root_, "Image_pet_block");
-    sk::Widget* toolBlock = widgetIn(root_, "Image_tool_block");
-    onReleased(widgetIn(root_, "Button_back"), [this] { button_back_touchEvent(); });
-    roleButton_ = widgetIn<sk::Button>(roleBack, "Button_role");
-    onReleased(roleButton_, [this] { button_role_touchEvent(); });
-    leftPetButton_ = widgetIn<sk::Button>(petBlock, "Button_left");
-    rightPetButton_ = widgetIn<sk::Button>(petBlock, "Button_right");
-    onReleased(leftPetButton_, [this] { button_pet_touchEvent(); });
-    onReleased(rightPetButton_, [this] { button_pet_touchEvent(); });
-    rightItemButton_ = widgetIn<sk::Button>(toolBlock, "Button_right");
-    leftItemButton_ = widgetIn<sk::Button>(toolBlock, "Button_left");
-    upgradeButton_ = widgetIn<sk::Button>(roleBack, "Button_role_upgrade");
-    onReleased(upgradeButton_, [this] { button_role_upgrade_touchEvent(); });
-    onReleased(widgetIn(root_, "Button_confirm"), [this] { button_confirm_touchEvent(); });
+    sk::Widget* roleBack = sk::findWidget(root_, "Image_role_back");
+    sk::Widget* petBlock = sk::findWidget(root_, "Image_pet_block");
+    sk::Widget* toolBlock = sk::findWidget(root_, "Image_tool_block");
+    sk::onTouchEnded(sk::findWidget(root_, "Button_back"), [this] { button_back_touchEvent(); });
+    roleButton_ = sk::findWidget<sk::Button>(roleBack, "Button_role");
+    sk::onTouchEnded(roleButton_, [this] { button_role_touchEvent(); });
+    leftPetButton_ = sk::findWidget<sk::Button>(petBlock, "Button_left");
+    rightPetButton_ = sk::findWidget<sk::Button>(petBlock, "Button_right");
+    sk::onTouchEnded(leftPetButton_, [this] { button_pet_touchEvent(); });
+    sk::onTouchEnded(rightPetButton_, [this] { button_pet_touchEvent(); });
+    rightItemButton_ = sk::findWidget<sk::Button>(toolBlock, "Button_right");
+    leftItemButton_ = sk::findWidget<sk::Button>(toolBlock, "Button_left");
+    upgradeButton_ = sk::findWidget<sk::Button>(roleBack, "Button_role_upgrade");
+    sk::onTouchEnded(upgradeButton_, [this] { button_role_upgrade_touchEvent(); });
+    sk::onTouchEnded(sk::findWidget(root_, "Button_confirm"), [this] { button_confirm_touchEvent(); });
 
-    coinLabel_ = widgetIn<sk::BitmapLabel>(root_, "BitmapLabel_coinCount");
-    highScoreLabel_ = widgetIn<sk::BitmapLabel>(roleBack, "BitmapLabel_highScore");
-    distanceLabel_ = widgetIn<sk::BitmapLabel>(roleBack, "BitmapLabel_distance");
-    totalKillLabel_ = widgetIn<sk::BitmapLabel>(roleBack, "BitmapLabel_totalKill");
-    levelLabel_ = widgetIn<sk::BitmapLabel>(roleBack, "BitmapLabel_level");
-    nameImage_ = widgetIn<sk::Image>(roleBack, "Image_name");
-    roleLevelLabel_ = widgetIn<sk::BitmapLabel>(roleBack, "BitmapLabel_role_level");
-    priceLabel_ = widgetIn<sk::BitmapLabel>(roleBack, "BitmapLabel_spendRoleupgrade");
-    rightItemCountLabel_ = widgetIn<sk::BitmapLabel>(root_, "BitmapLabel_toolCount_right");
-    leftItemCountLabel_ = widgetIn<sk::BitmapLabel>(root_, "BitmapLabel_toolCount_left");
-    bubble_ = widgetIn<sk::Image>(petBlock, "Image_bubble");
+    coinLabel_ = sk::findWidget<sk::BitmapLabel>(root_, "BitmapLabel_coinCount");
+    highScoreLabel_ = sk::findWidget<sk::BitmapLabel>(roleBack, "BitmapLabel_highScore");
+    distanceLabel_ = sk::findWidget<sk::BitmapLabel>(roleBack, "BitmapLabel_distance");
+    totalKillLabel_ = sk::findWidget<sk::BitmapLabel>(roleBack, "BitmapLabel_totalKill");
+    levelLabel_ = sk::findWidget<sk::BitmapLabel>(roleBack, "BitmapLabel_level");
+    nameImage_ = sk::findWidget<sk::Image>(roleBack, "Image_name");
+    roleLevelLabel_ = sk::findWidget<sk::BitmapLabel>(roleBack, "BitmapLabel_role_level");
+    priceLabel_ = sk::findWidget<sk::BitmapLabel>(roleBack, "BitmapLabel_spendRoleupgrade");
+    rightItemCountLabel_ = sk::findWidget<sk::BitmapLabel>(root_, "BitmapLabel_toolCount_right");
+    leftItemCountLabel_ = sk::findWidget<sk::BitmapLabel>(root_, "BitmapLabel_toolCount_left");
+    bubble_ = sk::findWidget<sk::Image>(petBlock, "Image_bubble");
 }
 
 void GameConfirmLayer::onEnter()
@@ -205,7 +191,7 @@ void GameConfirmLayer::button_confirm_touchEvent()
 {
     playClickedEffect();
     setKeypadEnabled(false);
-    if (auto* confirm = widgetIn(root_, "Button_confirm")) confirm->setTouchEnabled(false);
+    if (auto* confirm = sk::findWidget(root_, "Button_confirm")) confirm->setTouchEnabled(false);
     const sk::RefPtr<sk::Sprite> upper = sk::Sprite::create("ui/loading1.jpg");
     const sk::RefPtr<sk::Sprite> lower = sk::Sprite::create("ui/loading2.jpg");
     if (!upper || !lower) return startRun();
@@ -235,7 +221,7 @@ void GameConfirmLayer::reopen()
     touchGroup_->removeChildByTag(kCurtainUpperTag);
     touchGroup_->removeChildByTag(kCurtainLowerTag);
     setKeypadEnabled(true);
-    if (auto* confirm = widgetIn(root_, "Button_confirm")) confirm->setTouchEnabled(true);
+    if (auto* confirm = sk::findWidget(root_, "Button_confirm")) confirm->setTouchEnabled(true);
 }
 
 void GameConfirmLayer::updateCurrentRole_Callback()

@@ -113,13 +113,9 @@ bool PetStoreDialogLayer::init(BaseLayer* owner, DialogCallback closeSelector)
             = dynamic_cast<sk::Button*>(scrollView_->seekWidgetByName("Button_pet" + number + "_buyUpgrade"));
         if (!r.back || !r.restFight || !r.buyUpgrade) return false;
         r.restFight->setTag(row);
-        r.restFight->addTouchEventListener([this, row](sk::Widget*, sk::TouchEventType type) {
-            if (type == sk::TouchEventType::Ended) button_restFight_touchEvent(row);
-        });
+        sk::onTouchEnded(r.restFight, [this, row] { button_restFight_touchEvent(row); });
         r.buyUpgrade->setTag(row);
-        r.buyUpgrade->addTouchEventListener([this, row](sk::Widget*, sk::TouchEventType type) {
-            if (type == sk::TouchEventType::Ended) button_buyUpgrade_touchEvent(row);
-        });
+        sk::onTouchEnded(r.buyUpgrade, [this, row] { button_buyUpgrade_touchEvent(row); });
         r.buyUpgrade->setScale(1.03f, 0.97f);
         r.buyUpgrade->runAction(sk::RepeatForever::create(sk::Sequence::create({
             sk::ScaleTo::create(1.2f, 1.0f, 1.0f),
@@ -132,12 +128,8 @@ bool PetStoreDialogLayer::init(BaseLayer* owner, DialogCallback closeSelector)
     leftButton_ = dynamic_cast<sk::Button*>(selectPetPos_->seekWidgetByName("Button_left"));
     rightButton_ = dynamic_cast<sk::Button*>(selectPetPos_->seekWidgetByName("Button_right"));
     if (!leftButton_ || !rightButton_) return false;
-    leftButton_->addTouchEventListener([this](sk::Widget*, sk::TouchEventType type) {
-        if (type == sk::TouchEventType::Ended) button_left_touchEvent();
-    });
-    rightButton_->addTouchEventListener([this](sk::Widget*, sk::TouchEventType type) {
-        if (type == sk::TouchEventType::Ended) button_right_touchEvent();
-    });
+    sk::onTouchEnded(leftButton_, [this] { button_left_touchEvent(); });
+    sk::onTouchEnded(rightButton_, [this] { button_right_touchEvent(); });
 
     closeSelector_ = std::move(closeSelector);
     if (ownerLayer) ownerLayer->setVisible(false);

@@ -46,9 +46,7 @@ void onReleased(sk::Widget* widget, std::function<void()> action)
 {
     if (!widget) return;
     widget->setTouchEnabled(true);
-    widget->addTouchEventListener([action = std::move(action)](sk::Widget*, sk::TouchEventType type) {
-        if (type == sk::TouchEventType::Ended) action();
-    });
+    sk::onTouchEnded(widget, std::move(action));
 }
 
 sk::RefPtr<BaseLayer> mapToStartOn()
