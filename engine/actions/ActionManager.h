@@ -8,10 +8,10 @@
 // The manager does not own targets; a node leaves it when destroyed.
 
 #include "engine/actions/Action.h"
+#include "engine/base/FlatSet.h"
 
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace sk {
@@ -54,7 +54,7 @@ private:
 
     std::vector<Entry> entries_;
     std::unordered_map<const Node*, size_t> index_;
-    std::unordered_set<const Node*> paused_;
+    FlatSet<const Node*> paused_;
     uint64_t pass_ = 0;
     bool updating_ = false;
     bool needsSweep_ = false;

@@ -17,6 +17,7 @@
 // during a frame first runs in the next frame; an unscheduled step never runs
 // again, not even later in the same frame.
 
+#include "engine/base/FlatSet.h"
 #include "engine/base/Ref.h"
 
 #include <cstdint>
@@ -24,7 +25,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace sk {
@@ -71,7 +71,7 @@ private:
     void sweep();
 
     std::vector<std::unique_ptr<Timer>> timers_;
-    std::unordered_set<const void*> paused_;
+    FlatSet<const void*> paused_;
     bool updating_ = false;
 };
 

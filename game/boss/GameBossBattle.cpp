@@ -136,7 +136,7 @@ void GameBossDialogLayer::setRushEnemy(sk::Vec2 point)
 
 void GameBossDialogLayer::setEnemy(const EnemyProperty& property, sk::Vec2 point)
 {
-    auto enemy = Enemy::create(property);
+    auto enemy = spentEnemies.take(property);
     if (!enemy) return;
     enemy->setPosition(point);
     if (property.enemyType == ENEMY_RUSH) {
@@ -162,7 +162,7 @@ void GameBossDialogLayer::updateEnemy(float)
             if (enemy == boss)
                 checkFallenBoss();
             else
-                enemyList.remove(i);
+                dropEnemy(i);
         }
     }
     enemyList.sweep();
@@ -221,7 +221,7 @@ bool GameBossDialogLayer::collideEnemiesWithRole()
             roleHit();
             return false;
         }
-        if (isRushEnemy(enemy)) enemyList.remove(i);
+        if (isRushEnemy(enemy)) dropEnemy(i);
     }
     enemyList.sweep();
     return true;
@@ -266,7 +266,15 @@ void GameBossDialogLayer::enemyDown(size_t index, const char* particle, const ch
 
 void GameBossDialogLayer::killEnemy(size_t index, bool)
 {
-    enemyList.remove(index);
+    dropEnemy(index);
+}
+
+void GameBossDialogLayer::dropEnemy(size_t index)
+{
+    sk::RefPtr<Enemy> enemy = enemyList.take(index);
+    if (!enemy) return;
+    enemy->removeFromParent();
+    if (enemy != boss) spentEnemies.give(std::move(enemy));
 }
 
 void GameBossDialogLayer::checkFallenBoss()
@@ -310,7 +318,7 @@ void GameBossDialogLayer::retireEnemyShot(size_t index)
 void GameBossDialogLayer::removeAllEnemiesAndShots()
 {
     for (size_t i = 0; i < enemyList.size(); ++i)
-        enemyList.remove(i);
+        dropEnemy(i);
     for (size_t i = 0; i < enemyBullets.size(); ++i)
         retireEnemyShot(i);
     enemyBullets.sweep();

@@ -10,6 +10,7 @@
 // Set-up, the flow of a battle and the item buttons: GameBossDialogLayer.cpp;
 // volleys, enemies, collisions and the boss's death: GameBossBattle.cpp.
 
+#include "game/run/EnemyPool.h"
 #include "game/run/PlayField.h"
 #include "ui/base/BaseDialogLayer.h"
 
@@ -121,6 +122,8 @@ protected:
     // Stops an enemy shot and takes it off the screen for reuse.
     void retireEnemyShot(size_t index);
     void removeAllEnemiesAndShots();
+    // Takes the enemy off the field; all but the boss are kept for reuse.
+    void dropEnemy(size_t index);
     // The battle's counters into the run, before the run saves or leaves.
     void handCountersToRun();
 
@@ -136,6 +139,7 @@ protected:
     sk::ProgressTimer* invincibleGauge = nullptr;
 
     EntityList<Bullet> enemyBullets;
+    EnemyPool spentEnemies;
     sk::RefPtr<Enemy> boss;
     sk::RefPtr<sk::Action> bossScript;
 };

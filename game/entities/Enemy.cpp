@@ -70,9 +70,7 @@ bool Enemy::init(const EnemyProperty& property)
 {
     const EnemyKind* kind = findKind(property.enemyType);
     if (!kind) return false;
-    property_ = property;
-    property_.score = kind->score;
-    currentHP_ = property.hp;
+    setProperty(property, kind->score);
     if (!EntityArt::loadSheet(enemySheetStem() + ".plist")) return false;
     const sk::RefPtr<sk::Animation> flying
         = EntityArt::numberedAnimation(kind->stem, "%d.png", 0, kind->frames, kFrameDelay);
@@ -111,11 +109,41 @@ void Enemy::addHPBar(bool normalEnemy)
     hpFront_->setAnchorPoint({ 0, 0.5f });
     hpFront_->setPosition(width / 2 - hpBack_->getContentSize().width * scale / 2, y);
     hpFront_->setName("hp_front");
-    // Normal enemies show theirs from the first hit on.
-    hpBack_->setVisible(!normalEnemy);
-    hpFront_->setVisible(!normalEnemy);
+    resetHPBar();
     addChild(hpBack_);
     addChild(hpFront_);
+}
+
+void Enemy::resetHPBar()
+{
+    if (!hpBack_) return;
+    hpFront_->setScaleX(hpBack_->getScaleX());
+    // Normal enemies show theirs from the first hit on.
+    setHPvisible(!isNormalEnemy(property_.enemyType));
+}
+
+bool Enemy::reuse(const EnemyProperty& property)
+{
+    if (property.enemyType != property_.enemyType) return false;
+    setProperty(property, property_.score);
+    stopAllActions();
+    hurtShowing_ = false;
+    slowed_ = false;
+    isTracked_ = false;
+    setTrackingBullet(nullptr);
+    setColor(sk::Color3B::White);
+    setZOrder(property.zOrder);
+    setVisible(true);
+    resetHPBar();
+    runAction(normalAnimation_);
+    return true;
+}
+
+void Enemy::setProperty(const EnemyProperty& property, int score)
+{
+    property_ = property;
+    property_.score = score;
+    currentHP_ = property.hp;
 }
 
 void Enemy::destroy()

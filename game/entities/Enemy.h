@@ -18,6 +18,10 @@ public:
     // False for a code that is no enemy or missing pictures. The score always
     // comes from the kind.
     bool init(const EnemyProperty& property);
+    // Makes a spent enemy of the same kind new again with `property`: full hit
+    // points, flying frames, no hurt frames, frost, slowing or homing shot, its
+    // bar as a new one shows it. False (and nothing changed) for another kind.
+    bool reuse(const EnemyProperty& property);
 
     // Kills it: no hit points, bar hidden, actions stopped, inactive; a homing
     // shot aimed at it flies on straight.
@@ -53,6 +57,9 @@ public:
 
 private:
     void addHPBar(bool normalEnemy);
+    void resetHPBar();
+    // The record with the kind's score, and its full hit points.
+    void setProperty(const EnemyProperty& property, int score);
 
     EnemyProperty property_;
     TrackingBullet* trackingBullet_ = nullptr; // not owned; see setTrackingBullet

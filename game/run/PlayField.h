@@ -12,6 +12,7 @@
 #include "game/entities/Pet.h"
 #include "game/entities/Role.h"
 #include "game/run/EntityList.h"
+#include "game/run/RushWarnings.h"
 #include "game/run/ShotPool.h"
 
 #include "engine/actions/CompositeActions.h"
@@ -175,6 +176,7 @@ protected:
     EntityList<BarrierItem> items;
     EntityList<Bullet> petBullets;
     ShotPool shotPool;
+    RushWarnings rushWarnings;
 
     sk::RefPtr<Role> role;
     sk::RefPtr<Pet> leftPet;

@@ -128,17 +128,5 @@ void PlayField::setItemBarrier(int type, sk::Vec2 point)
 
 void PlayField::showRushWarning(float x)
 {
-    if (auto line = sk::Sprite::createWithSpriteFrameName("EnemyRush_warningline.png")) {
-        line->setPosition(x, 480);
-        if (line->getContentSize().height > 0) line->setScaleY(960 / line->getContentSize().height);
-        line->runAction(run::sequence(
-            { run::eased(sk::ScaleTo::create(1.0f, 0, line->getScaleY()), sk::Easing::ExponentialIn),
-                sk::RemoveSelf::create() }));
-        enemyLayer->addChild(line);
-    }
-    if (auto sign = sk::Sprite::createWithSpriteFrameName("EnemyRush_warning.png")) {
-        sign->setPosition(x, 800);
-        sign->runAction(run::sequence({ sk::Blink::create(1.0f, 5), sk::RemoveSelf::create() }));
-        enemyLayer->addChild(sign);
-    }
+    rushWarnings.show(x, enemyLayer);
 }

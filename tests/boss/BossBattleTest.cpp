@@ -3,6 +3,7 @@
 #include "game/boss/BossVolleys.h"
 #include "tests/boss/BossFixture.h"
 
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/BitmapLabel.h"
 #include "persistence/GameManager.h"
 #include "ui/dialogs/MessageDialogs.h"
@@ -106,6 +107,53 @@ TEST_P(SilencedTest, NoVolleyOrRushWhileTheRoleIsDownOrTheGamePaused)
 INSTANTIATE_TEST_SUITE_P(Stops, SilencedTest,
     testing::Values(Stop { "role_dead", true }, Stop { "paused", false }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Visible warning sprites on `layer` showing `frameName`, and how many there are in all.
+using Points = std::vector<sk::Vec2>;
+struct Warnings {
+    Points shown;
+    int all = 0;
+};
+Warnings warnings(const sk::Node& layer, const char* frameName)
+{
+    Warnings found;
+    const sk::SpriteFrame* frame = sk::SpriteFrameCache::shared().spriteFrameByName(frameName);
+    for (const auto& child : layer.getChildren()) {
+        const auto* sprite = dynamic_cast<const sk::Sprite*>(child.get());
+        if (!sprite || !frame || !sprite->isFrameDisplayed(frame)) continue;
+        ++found.all;
+        if (sprite->isVisible()) found.shown.push_back(sprite->getPosition());
+    }
+    return found;
+}
+
+TEST_F(BossTest, RushWarnsDownTheRolesColumnAndTheNextRushReusesWhatLeft)
+{
+    GameBossDialogLayer* fight = startBattle(6, ENEMY_BOSS_1, kTough);
+    ASSERT_NE(fight, nullptr);
+    fight->getRole()->setInvincible(true);
+    moveRole({ 200, 150 });
+    fight->setRushEnemyAtRolePositionX();
+    ASSERT_EQ(rushEnemies(), 1u);
+    const Enemy* first = fight->getEnemyList()[fight->getEnemyList().size() - 1];
+    const sk::Node& layer = *first->getParent();
+    EXPECT_EQ(warnings(layer, "EnemyRush_warningline.png").shown, (Points { { 200, 480 } }));
+    EXPECT_EQ(warnings(layer, "EnemyRush_warning.png").shown, (Points { { 200, 800 } }));
+    harness.runSeconds(1.1f);
+    EXPECT_TRUE(warnings(layer, "EnemyRush_warningline.png").shown.empty());
+    EXPECT_TRUE(warnings(layer, "EnemyRush_warning.png").shown.empty());
+
+    moveRole({ 420, 150 });
+    ASSERT_TRUE(harness.runUntil([&] { return rushEnemies() == 0; }, 400)) << "it falls through and leaves";
+    fight->setRushEnemyAtRolePositionX();
+    const Enemy* second = fight->getEnemyList()[fight->getEnemyList().size() - 1];
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(second->isActive());
+    EXPECT_FLOAT_EQ(second->getPositionX(), 420);
+    const Warnings line = warnings(layer, "EnemyRush_warningline.png");
+    EXPECT_EQ(line.shown, (Points { { 420, 480 } }));
+    EXPECT_EQ(line.all, 1);
+}
 
 TEST_F(BossTest, PauseHoldsTheScriptMidMoveAndResumeFinishesIt)
 {

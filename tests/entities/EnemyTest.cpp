@@ -4,6 +4,7 @@
 #include "tests/entities/EntityFixture.h"
 
 #include "game/entities/Enemy.h"
+#include "game/run/EnemyPool.h"
 
 namespace {
 
@@ -168,6 +169,44 @@ TEST_F(EnemyTest, TheRushEnemyCollidesThroughANarrowerBox)
 
     const Enemy* normal = enemy(ENEMY_NORMAL_1);
     EXPECT_NEAR(normal->collideRect().size.width, normal->getContentSize().width * 2 / 3, 1e-3);
+}
+
+TEST_F(EnemyTest, APooledEnemyComesBackLikeANewOneOfItsKindOnly)
+{
+    EnemyPool pool;
+    sk::RefPtr<Enemy> spent(enemy(ENEMY_NORMAL_3, 5, 4));
+    harness.runFrames(20);
+    spent->hurt(2);
+    spent->setSlowed(true, 1);
+    spent->setColor({ 176, 224, 230 });
+    spent->setIsTracked(true);
+    harness.runFrames(1);
+    ASSERT_TRUE(shows(*spent, "EnemyNormal3_0_hurt.png"));
+    harness.runFrames(20);
+    spent->destroy();
+    spent->removeFromParent();
+    pool.give(spent);
+
+    const sk::RefPtr<Enemy> other = pool.take(enemyRecord(ENEMY_RUSH, 0, 15));
+    EXPECT_NE(other, spent) << "another kind is built new";
+    const sk::RefPtr<Enemy> again = pool.take(enemyRecord(ENEMY_NORMAL_3, 7, 6));
+    ASSERT_EQ(again, spent);
+    place(again, { 100, 700 });
+    harness.runFrames(1);
+    EXPECT_TRUE(again->isActive());
+    EXPECT_EQ(again->getCurrentHP(), 7);
+    EXPECT_EQ(again->getEnemyProperty().speed, 6);
+    EXPECT_EQ(again->getEnemyProperty().score, 40);
+    EXPECT_FALSE(again->isSlowed());
+    EXPECT_FALSE(again->getIsTracked());
+    EXPECT_EQ(again->getColor(), sk::Color3B::White);
+    EXPECT_TRUE(shows(*again, "EnemyNormal3_0.png")) << "flying frames from the start";
+    harness.runFrames(20);
+    EXPECT_FALSE(bar(*again, "hp_back").isVisible());
+    EXPECT_FLOAT_EQ(bar(*again, "hp_front").getScaleX(), bar(*again, "hp_back").getScaleX());
+    again->hurt(1);
+    harness.runFrames(1);
+    EXPECT_TRUE(shows(*again, "EnemyNormal3_0_hurt.png")) << "the first hit switches frames again";
 }
 
 } // namespace
