@@ -212,6 +212,7 @@ void GameBossDialogLayer::resumeGame()
             rightPet->getPetProperty().shootInterval);
     }
     if (role->isInvincible()) schedule([this](float dt) { invincibleTimer(dt); }, "invincibleTimer", 0.1f);
+    if (GameLayer* owner = run()) owner->startLevelTimer();
 }
 
 void GameBossDialogLayer::pauseGame()
@@ -228,6 +229,7 @@ void GameBossDialogLayer::pauseGame()
     }
     for (const char* key : kSteps)
         unschedule(key);
+    if (GameLayer* owner = run()) owner->stopLevelTimer();
     if (pauseButton) pauseButton->setTouchEnabled(false);
     setKeypadEnabled(false);
 }

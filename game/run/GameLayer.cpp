@@ -193,7 +193,7 @@ void GameLayer::reportLevel(int flag)
 {
     stopLevelTimer();
     kvAnalysis::sharedkvAnalysis()->levels_info_push(kvAnalysis::sharedkvAnalysis()->getLevelStartTime(),
-        kvAnalysis::getTime_stamp(), flag, level, timer ? timer->getLevelTime() : 0);
+        kvAnalysis::getTime_stamp(), flag, level, getLevelTime());
 }
 
 // --- Displays ---

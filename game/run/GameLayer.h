@@ -77,6 +77,10 @@ public:
     virtual void exitBossDialogLayer_callback(int coins, int score, int kills, int deaths);
     // The counters a boss battle hands back (also before it saves or leaves through the run).
     void setRunCounters(int coins, int score, int kills, int deaths);
+    // The analytics count of the level's seconds; a boss battle runs it while it plays.
+    void startLevelTimer();
+    void stopLevelTimer();
+    unsigned long getLevelTime() const { return timer ? timer->getLevelTime() : 0; }
     virtual void saveGameData();
     virtual void gotoPayforRelive();
     virtual void queenRelive();
@@ -124,8 +128,6 @@ protected:
     bool initBackground(int level);
     bool initWidgets();
     void initItemIndicators();
-    void startLevelTimer();
-    void stopLevelTimer();
     void reportLevel(int flag);
 
     // Spawning (GameLayerSpawn.cpp).

@@ -155,21 +155,28 @@ TEST_F(BossTest, RushWarnsDownTheRolesColumnAndTheNextRushReusesWhatLeft)
     EXPECT_EQ(line.all, 1);
 }
 
-TEST_F(BossTest, PauseHoldsTheScriptMidMoveAndResumeFinishesIt)
+// The level's seconds for the analytics count on through the battle, as the script does.
+TEST_F(BossTest, PauseHoldsTheScriptMidMoveAndTheLevelSecondsAndResumeGoesOn)
 {
     GameBossDialogLayer* fight = startBattle(6, ENEMY_BOSS_1, kTough);
     ASSERT_NE(fight, nullptr);
     fight->getRole()->setInvincible(true);
     Enemy* boss = fight->getBoss();
+    const unsigned long fightStart = shownRun()->getLevelTime();
     // Boss 19 moves to (100, 750) from 2.8 s to 3.3 s of its script.
     ASSERT_TRUE(harness.runUntil([&] { return boss->getPositionX() < 250; }, 200));
+    EXPECT_EQ(shownRun()->getLevelTime(), fightStart + 1) << "1.5 s after the fight began";
     fight->button_pause_touchEvent();
     const float heldX = boss->getPositionX();
+    const unsigned long heldSeconds = shownRun()->getLevelTime();
     harness.runSeconds(2.0f);
     EXPECT_FLOAT_EQ(boss->getPositionX(), heldX);
+    EXPECT_EQ(shownRun()->getLevelTime(), heldSeconds);
     fight->resume_callback();
     harness.runSeconds(1.0f + 0.35f);
     EXPECT_FLOAT_EQ(boss->getPositionX(), 100);
+    harness.runSeconds(1.0f);
+    EXPECT_EQ(shownRun()->getLevelTime(), heldSeconds + 1) << "counting again 1 s after the resume";
 }
 
 TEST_F(BossTest, LightStrikeKillEndsTheBattleWithTheLadysBursts)
