@@ -95,8 +95,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
     CommandLine options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag == "--headless" || flag == "--autoplay") {
-            (flag == "--headless" ? options.headless : options.autoplay) = true;
+        if (flag == "--headless" || flag == "--autoplay" || flag == "--help") {
+            (flag == "--headless"          ? options.headless
+                    : flag == "--autoplay" ? options.autoplay
+                                           : options.help)
+                = true;
             continue;
         }
         const ValueSetter* setter = valueFlag(flag);
@@ -117,13 +120,14 @@ const char* usageText()
            "  --data-dir DIR         writable directory for the save store and downloads\n"
            "  --time EPOCH           start the game clock at EPOCH seconds\n"
            "  --device-id ID         the device identifier the platform side reports\n"
-           "  --level N              start straight into the run of level N (1-48; not active yet)\n"
-           "  --autoplay             the built-in pilot flies the run (not active yet)\n"
+           "  --level N              start straight into the run of level N (1-47; 48: the endless run)\n"
+           "  --autoplay             the built-in pilot flies the runs and the boss battles\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
            "  --report FILE          write a JSON run report at exit\n"
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
-           "  --content-url URL      level-pack server base URL\n";
+           "  --content-url URL      level-pack server base URL\n"
+           "  --help                 print this text and exit\n";
 }
 
 } // namespace desktop

@@ -25,6 +25,7 @@ struct CommandLine {
     std::optional<std::string> contentUrl;
     std::optional<int> level; // 1..48
     bool autoplay = false;
+    bool help = false; // print the usage and exit
 };
 
 struct ParseResult {

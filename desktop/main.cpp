@@ -13,6 +13,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const desktop::CommandLine& options = *parsed.options;
+    if (options.help) {
+        std::fputs(desktop::usageText(), stdout);
+        return 0;
+    }
     const std::string dataDir = desktop::dataDirectory(options);
     if (!desktop::prepareFiles(dataDir)) return 1;
     sk::FakeClock* clock = desktop::installClock(options);

@@ -11,10 +11,11 @@ using desktop::parseCommandLine;
 
 TEST(CommandLine, ParsesEveryFlag)
 {
-    const auto parsed = parseCommandLine({ "--headless", "--frames", "600", "--time", "1700000000",
-        "--data-dir", "/tmp/x", "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png",
-        "--report", "run.json", "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url",
-        "http://127.0.0.1:8080/r", "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay" });
+    const auto parsed
+        = parseCommandLine({ "--headless", "--frames", "600", "--time", "1700000000", "--data-dir", "/tmp/x",
+            "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png", "--report", "run.json",
+            "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url", "http://127.0.0.1:8080/r",
+            "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay", "--help" });
     ASSERT_TRUE(parsed.options) << parsed.error;
     const desktop::CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -30,6 +31,7 @@ TEST(CommandLine, ParsesEveryFlag)
     EXPECT_EQ(o.contentUrl, "file:///srv/pack/");
     EXPECT_EQ(o.level, 48);
     EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.help);
 }
 
 TEST(CommandLine, DefaultsWithoutFlags)
@@ -42,6 +44,7 @@ TEST(CommandLine, DefaultsWithoutFlags)
     EXPECT_EQ(parsed.options->frameSize, (sk::Size { 640, 960 }));
     EXPECT_FALSE(parsed.options->level);
     EXPECT_FALSE(parsed.options->autoplay);
+    EXPECT_FALSE(parsed.options->help);
     EXPECT_FALSE(parsed.options->analyticsUrl);
     EXPECT_TRUE(parsed.options->screenshot.empty());
     EXPECT_TRUE(parsed.options->report.empty());
