@@ -167,7 +167,8 @@ protected:
     void showStartTip(const std::string& text);
     // Saves the run and records it as failed.
     void failRun();
-    void leaveToMaps();
+    // To the map the player's progress opens; `afterPass` from the pass dialog.
+    void leaveToMaps(bool afterPass);
     void offerRelive();
     void reliveRole();
     void closeCurtainAndRestart();

@@ -10,6 +10,8 @@
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
+#include "ui/startup/MapScreens.h"
+#include "ui/startup/StoryTransitionLayer.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr std::array<const char*, 8> kPausedSteps { "collisionDetection", "items
     "updateBackground", "addRoleBullet", "addLeftPetBullet", "addRightPetBullet", "addBarriersEnemys",
     "updateUI" };
 constexpr float kShakeDistance = 120;
+constexpr int kFirstLevelOfSecondMap = 31;
 const sk::Vec2 kFlyOut { 320, 1200 };
 
 enum LevelReport { REPORT_FAILED = -1, REPORT_LEFT = 0, REPORT_PASSED = 1 };
@@ -294,21 +297,26 @@ void GameLayer::config2SelectLevelLayer()
 
 void GameLayer::transition2SelectLevelLayer()
 {
-    leaveToMaps();
+    leaveToMaps(false);
 }
 
 void GameLayer::passLevel2SelectLevelLayer()
 {
-    leaveToMaps();
+    leaveToMaps(true);
 }
 
-// The level maps come later; until then leaving a level starts a new run of it.
-void GameLayer::leaveToMaps()
+void GameLayer::leaveToMaps(bool afterPass)
 {
+    // The first pass into the second map shows the story of the way there first.
+    const bool story = afterPass && progressOpensSecondMap()
+        && LevelManager::sharedLevelManager()->getAvailableLevel() == kFirstLevelOfSecondMap
+        && !GameManager::sharedGameManager()->isStoryTransitionShown();
+    const sk::RefPtr<BaseLayer> next
+        = story ? sk::RefPtr<BaseLayer>(StoryTransitionLayer::create()) : createProgressMapScreen();
+    transition2Layer(next, true);
     sk::AudioEngine::shared().stopBackgroundMusic();
     if (GameManager::sharedGameManager()->getSoundEnable())
         sk::AudioEngine::shared().playBackgroundMusic("music/bg_start.mp3", false);
-    transition2Layer(GameLayer::create(), true);
 }
 
 // --- Boss hand-over ---

@@ -5,7 +5,14 @@
 #include "content/AchievementManager.h"
 #include "content/LevelManager.h"
 #include "engine/base/Random.h"
+#include "engine/platform/FileUtils.h"
+#include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
+#include "ui/maps/SelectLevelLayer.h"
+#include "ui/maps/SelectLevelLayer2.h"
+#include "ui/startup/StoryTransitionLayer.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -36,6 +43,13 @@ protected:
         harness.runFrames(1);
     }
     GameManager* profile() const { return GameManager::sharedGameManager(); }
+    // The screen of type T the running scene shows, or null.
+    template <class T> T* screenOf() const
+    {
+        for (const sk::RefPtr<sk::Node>& child : harness.runningScene()->getChildren())
+            if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+        return nullptr;
+    }
 };
 
 TEST_F(FlowTest, BackKeyDoesNothingDuringTheStartSequence)
@@ -257,6 +271,41 @@ TEST_F(FlowTest, SameClockGivesTheSameRun)
     const Outcome second = play();
     EXPECT_EQ(first.kills, 4);
     EXPECT_TRUE(first == second);
+}
+
+// Leaving a run opens the map of the player's progress; the first pass into the
+// second map tells the story of the way there first.
+TEST_F(FlowTest, LeavingOpensTheMapOfTheProgressAndTheFirstPassIntoMapTwoItsStory)
+{
+    enum class Next { FirstMap, SecondMap, Story };
+    struct Case {
+        int available;
+        bool downloaded;
+        bool storyShown;
+        bool afterPass;
+        Next next;
+    };
+    const char* source = std::getenv("SKYLARK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    sk::FileUtils::shared().addSearchPath(std::string(source) + "/pack", true);
+    for (const Case c : { Case { 12, true, false, true, Next::FirstMap },
+             Case { 31, false, false, true, Next::FirstMap }, Case { 31, true, false, true, Next::Story },
+             Case { 31, true, true, true, Next::SecondMap }, Case { 31, true, false, false, Next::SecondMap },
+             Case { 35, true, false, true, Next::SecondMap } }) {
+        SCOPED_TRACE(testing::Message()
+            << "available " << c.available << (c.downloaded ? ", pack" : "")
+            << (c.storyShown ? ", story seen" : "") << (c.afterPass ? ", passed" : ""));
+        GameLayer* game = start();
+        ASSERT_NE(game, nullptr);
+        DownloadManager::sharedDownloadManager()->setDownloaded(c.downloaded);
+        LevelManager::sharedLevelManager()->setAvailableLevel(c.available);
+        profile()->setStoryTransitionShown(c.storyShown);
+        c.afterPass ? game->passLevel2SelectLevelLayer() : game->transition2SelectLevelLayer();
+        harness.runFrames(1);
+        EXPECT_EQ(screenOf<SelectLevelLayer>() != nullptr, c.next == Next::FirstMap);
+        EXPECT_EQ(screenOf<SelectLevelLayer2>() != nullptr, c.next == Next::SecondMap);
+        EXPECT_EQ(screenOf<StoryTransitionLayer>() != nullptr, c.next == Next::Story);
+    }
 }
 
 } // namespace

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kIdleKey = "updateWaitting";
 constexpr const char* kDeveloperCredit = "Skylark 2 - made with care by the Kelvora team";
-// Levels above this one lie on the second map.
-constexpr int kLastLevelOfFirstMap = 30;
 
 // The translated text of `key`; empty without a profile.
 std::string getString(const char* key)
@@ -47,15 +45,6 @@ void onReleased(sk::Widget* widget, std::function<void()> action)
     if (!widget) return;
     widget->setTouchEnabled(true);
     sk::onTouchEnded(widget, std::move(action));
-}
-
-sk::RefPtr<BaseLayer> mapToStartOn()
-{
-    const LevelManager* levels = LevelManager::sharedLevelManager();
-    const DownloadManager* download = DownloadManager::sharedDownloadManager();
-    const bool secondMap = levels && levels->getAvailableLevel() > kLastLevelOfFirstMap && download
-        && download->isDownloaded();
-    return secondMap ? createSecondMapScreen() : createFirstMapScreen();
 }
 
 } // namespace
@@ -123,7 +112,7 @@ void HomeLayer::start()
         transition2Layer(StoryBeginLayer::create(false), false);
         return;
     }
-    transition2Layer(mapToStartOn(), true);
+    transition2Layer(createProgressMapScreen(), true);
 }
 
 void HomeLayer::kefuTapped(sk::Label& kefu)
