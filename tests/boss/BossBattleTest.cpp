@@ -7,6 +7,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "persistence/GameManager.h"
 #include "ui/dialogs/MessageDialogs.h"
+#include "ui/maps/SelectLevelLayer.h"
 
 #include <cmath>
 
@@ -177,6 +178,27 @@ TEST_F(BossTest, PauseHoldsTheScriptMidMoveAndTheLevelSecondsAndResumeGoesOn)
     EXPECT_FLOAT_EQ(boss->getPositionX(), 100);
     harness.runSeconds(1.0f);
     EXPECT_EQ(shownRun()->getLevelTime(), heldSeconds + 1) << "counting again 1 s after the resume";
+}
+
+TEST_F(BossTest, LeavingThroughThePauseMenuSavesTheBattlesCoinsAndOpensTheMap)
+{
+    GameManager::sharedGameManager()->setCoinCount(0);
+    GameBossDialogLayer* fight = startBattle(6, ENEMY_BOSS_1, kTough);
+    ASSERT_NE(fight, nullptr);
+    const int carriedIn = fight->getCurrentCoinCount();
+    fight->setItemBarrier(ITEM_COIN_BIG, fight->getRole()->getPosition());
+    harness.runFrames(2);
+    const int coins = fight->getCurrentCoinCount();
+    ASSERT_GT(coins, carriedIn) << "the battle's own coin";
+    fight->button_pause_touchEvent();
+    harness.runSeconds(0.5f);
+    ASSERT_TRUE(tapWidget("Button_menu"));
+    harness.runSeconds(1.0f);
+    EXPECT_EQ(GameManager::sharedGameManager()->getCoinCount(), coins);
+    bool onMap = false;
+    for (const auto& child : harness.runningScene()->getChildren())
+        onMap = onMap || dynamic_cast<SelectLevelLayer*>(child.get());
+    EXPECT_TRUE(onMap);
 }
 
 TEST_F(BossTest, LightStrikeKillEndsTheBattleWithTheLadysBursts)
