@@ -1,6 +1,8 @@
-// The pilot in a boss battle: it looks ahead along each shot's and enemy's
-// line of flight, as seen over the last frame, and picks the column nearest
-// the boss that nothing will cross while the role slides there.
+// The pilot in a boss battle: it follows each shot's and enemy's line of
+// flight, as seen over the last frame, and for every column it could slide to
+// works out when the role would first touch each of them on the way there or
+// while waiting. Contacts soon cost most, so it prefers the column nearest the
+// boss that nothing reaches before it can move again.
 
 #include "game/boss/GameBossDialogLayer.h"
 #include "game/run/Autopilot.h"
@@ -13,42 +15,73 @@ namespace {
 
 constexpr float kStep = Autopilot::kBattleFingerStep;
 constexpr float kCandidateStep = 10;
-constexpr float kMargin = 12;
-constexpr int kHorizonFrames = 80;
-constexpr int kLookStep = 2; // frames between looks ahead
+constexpr float kHardMargin = 3; // the role's box grown by this must stay clear
+constexpr float kSoftMargin = 16; // and grown by this it had better stay clear
+constexpr float kHorizonFrames = 90;
 constexpr float kLostTrack = 80; // a jump this long is a reused shot, not motion
-constexpr float kBossPull = 4; // cost a point away from the boss's column
+constexpr float kHitCost = 1e6f;
+constexpr float kNearCost = 2e4f;
+constexpr float kUrgency = 10; // frames over which a contact's cost falls by e
+constexpr float kBossPull = 4; // cost a point away from the boss's column...
+constexpr float kBossReach = 30; // ...beyond this, where the role's shots still land
+constexpr float kTravelCost = 0.5f;
+constexpr float kNever = std::numeric_limits<float>::infinity();
 
 struct Mover {
     sk::Rect box;
     sk::Vec2 velocity; // points a frame
 };
 
-bool overlaps(const sk::Rect& a, const sk::Rect& b)
+// Narrows [lo, hi] to the times at which |offset + velocity * t| < reach.
+void narrow(float offset, float velocity, float reach, float& lo, float& hi)
 {
-    return a.getMaxX() > b.getMinX() && a.getMinX() < b.getMaxX() && a.getMaxY() > b.getMinY()
-        && a.getMinY() < b.getMaxY();
+    if (velocity == 0) {
+        if (std::fabs(offset) >= reach) hi = -kNever;
+        return;
+    }
+    float a = (-reach - offset) / velocity;
+    float b = (reach - offset) / velocity;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
 }
 
-// The danger of heading for x: every look ahead that finds the role inside
-// something counts, soon ones most, so sliding through a shot costs more
-// than waiting beside it.
-float danger(const std::vector<Mover>& movers, const sk::Rect& roleBox, float fromX, float x)
+// The first time in [from, to] at which a box at `offset`, moving at `velocity`,
+// lies within `reach` of the role's centre on both axes; kNever if none.
+float firstWithin(sk::Vec2 offset, sk::Vec2 velocity, sk::Vec2 reach, float from, float to)
+{
+    float lo = from, hi = to;
+    narrow(offset.x, velocity.x, reach.x, lo, hi);
+    narrow(offset.y, velocity.y, reach.y, lo, hi);
+    return lo <= hi ? lo : kNever;
+}
+
+// Frames until the role, sliding to `x` at the finger's pace and then waiting
+// there, first comes within `margin` of the mover; kNever within the horizon.
+float contact(const Mover& m, const sk::Rect& roleBox, float x, float margin)
+{
+    const sk::Vec2 reach { (m.box.size.width + roleBox.size.width) / 2 + margin,
+        (m.box.size.height + roleBox.size.height) / 2 + margin };
+    const sk::Vec2 offset { m.box.getMidX() - roleBox.getMidX(), m.box.getMidY() - roleBox.getMidY() };
+    const float slide = x - roleBox.getMidX();
+    const float slideFrames = std::min(std::fabs(slide) / kStep, kHorizonFrames);
+    const sk::Vec2 roleVelocity { std::copysign(kStep, slide), 0 };
+    const float onTheWay = firstWithin(offset, m.velocity - roleVelocity, reach, 0, slideFrames);
+    if (onTheWay != kNever) return onTheWay;
+    return firstWithin(offset - sk::Vec2 { slide, 0 }, m.velocity, reach, slideFrames, kHorizonFrames);
+}
+
+float urgency(float frames)
+{
+    return frames == kNever ? 0 : std::exp(-frames / kUrgency);
+}
+
+float danger(const std::vector<Mover>& movers, const sk::Rect& roleBox, float x)
 {
     float cost = 0;
-    for (const Mover& m : movers) {
-        for (int t = 0; t <= kHorizonFrames; t += kLookStep) {
-            const float slide = std::clamp(x - fromX, -kStep * t, kStep * t);
-            sk::Rect role = roleBox;
-            role.origin.x += slide - kMargin;
-            role.origin.y -= kMargin;
-            role.size.width += 2 * kMargin;
-            role.size.height += 2 * kMargin;
-            sk::Rect box = m.box;
-            box.origin = box.origin + m.velocity * static_cast<float>(t);
-            if (overlaps(role, box)) cost += 10000 / (1 + static_cast<float>(t) / 10);
-        }
-    }
+    for (const Mover& m : movers)
+        cost += kHitCost * urgency(contact(m, roleBox, x, kHardMargin))
+            + kNearCost * urgency(contact(m, roleBox, x, kSoftMargin));
     return cost;
 }
 
@@ -89,16 +122,18 @@ float Autopilot::chooseBattleX(const GameBossDialogLayer& battle)
 
     const Role* role = battle.getRole();
     const sk::Rect roleBox = role->collideRect();
-    const float from = role->getPositionX();
+    const float from = roleBox.getMidX();
     const float bossX = battle.getBoss()->getPositionX();
     const float half = roleBox.size.width / 2;
+    auto cost = [&](float x) {
+        return danger(movers, roleBox, x) + kBossPull * std::max(0.0f, std::fabs(x - bossX) - kBossReach)
+            + kTravelCost * std::fabs(x - from);
+    };
     float best = from;
-    float bestCost = std::numeric_limits<float>::infinity();
+    float bestCost = cost(from);
     for (float x = half; x <= 640 - half; x += kCandidateStep) {
-        const float cost = danger(movers, roleBox, from, x) + kBossPull * std::fabs(x - bossX)
-            + 0.5f * std::fabs(x - from);
-        if (cost < bestCost) {
-            bestCost = cost;
+        if (const float c = cost(x); c < bestCost) {
+            bestCost = c;
             best = x;
         }
     }

@@ -21,8 +21,9 @@ TEST_P(AutopilotBattleTest, SurvivesTheFirstVolleysAndWearsTheBossDown)
     EXPECT_LT(fight->getBoss()->getCurrentHP(), kTough);
 }
 
-// The first boss, the one that rushes most, the one that dives and the fans of 31.
-INSTANTIATE_TEST_SUITE_P(Bosses, AutopilotBattleTest, testing::Values(19, 22, 23, 31),
+// The first boss, the one that rushes most, the one that dives, the fans of 31,
+// the volleys of 32 that come on top of each other and the changing boss 33.
+INSTANTIATE_TEST_SUITE_P(Bosses, AutopilotBattleTest, testing::Values(19, 22, 23, 31, 32, 33),
     [](const auto& info) { return "boss" + std::to_string(info.param); });
 
 } // namespace
