@@ -42,6 +42,15 @@ AffineTransform AffineTransform::inverted() const
     return { d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k };
 }
 
+Rect Rect::intersection(const Rect& r) const
+{
+    const float minX = std::max(getMinX(), r.getMinX());
+    const float minY = std::max(getMinY(), r.getMinY());
+    const float maxX = std::max(minX, std::min(getMaxX(), r.getMaxX()));
+    const float maxY = std::max(minY, std::min(getMaxY(), r.getMaxY()));
+    return { minX, minY, maxX - minX, maxY - minY };
+}
+
 Rect AffineTransform::apply(const Rect& r) const
 {
     const Vec2 corners[4] = { apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),

@@ -84,6 +84,8 @@ struct Rect {
         return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY()
             || r.getMaxY() < getMinY());
     }
+    // The part both rectangles cover; zero-sized when they do not overlap.
+    Rect intersection(const Rect& r) const;
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -7,6 +7,8 @@
 //
 // Consecutive draws with the same texture (or none) and blend mode are merged
 // and sent as one geometry batch.
+//
+// Clips form a stack: draws reach only the pixels inside every pushed clip.
 
 #include "engine/base/Geometry.h"
 
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace sk {
 
@@ -63,6 +66,25 @@ public:
 
     // One whole frame: clear to opaque black, then draw the tree under `root`.
     void drawFrame(Node& root, const AffineTransform& rootToFrame);
+
+    // Until the matching popClip, draws reach only the frame pixels whose centres lie in
+    // the axis-aligned box around `rect` mapped by `toFrame` (a node's rectangle and its
+    // node-to-frame transform, as draws use), and inside the clips pushed before.
+    void pushClip(const Rect& rect, const AffineTransform& toFrame);
+    // Back to the clip in force before the last push; nothing without one.
+    void popClip();
+    // The clip in force in frame pixels (whole pixels, possibly empty); null when none.
+    const Rect* getClip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
+protected:
+    // The clip in force changed to `clip` (null: none). Backends send what they have
+    // batched under the old clip first.
+    virtual void applyClip(const Rect* clip) = 0;
+    // Forgets every clip; backends call it when a frame begins.
+    void dropClips();
+
+private:
+    std::vector<Rect> clips_; // each already intersected with the ones below it
 };
 
 // A node's colour and opacity as one vertex colour.

@@ -120,6 +120,8 @@ void SdlRenderer::beginFrame()
 {
     stats_ = {};
     ++frame_;
+    // A frame starts unclipped, whatever an unbalanced frame before it left behind.
+    dropClips();
 }
 
 void SdlRenderer::endFrame()
@@ -138,7 +140,7 @@ void SdlRenderer::clear(Color4B color)
 
 void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex2D> vertices, BlendMode blend)
 {
-    if (!renderer_ || vertices.size() < 3) return;
+    if (!renderer_ || clippedAway_ || vertices.size() < 3) return;
     prepareBatch(texture, blend);
     if (texture && !batchTexture_) return;
     const int base = static_cast<int>(vertices_.size());
@@ -151,7 +153,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex
 
 void SdlRenderer::drawQuad(const Texture2D* texture, const std::array<Vertex2D, 4>& corners, BlendMode blend)
 {
-    if (!renderer_) return;
+    if (!renderer_ || clippedAway_) return;
     prepareBatch(texture, blend);
     if (texture && !batchTexture_) return;
     const int side = texture && software_ ? gridSideFor(corners, *texture) : 1;
@@ -246,6 +248,21 @@ void SdlRenderer::flush()
     stats_.triangles += static_cast<unsigned>(indices_.size() / 3);
     vertices_.clear();
     indices_.clear();
+}
+
+void SdlRenderer::applyClip(const Rect* clip)
+{
+    // What is batched was drawn under the old clip.
+    flush();
+    clippedAway_ = clip && (clip->size.width <= 0 || clip->size.height <= 0);
+    if (!renderer_ || clippedAway_) return;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect pixels { static_cast<int>(clip->origin.x), static_cast<int>(clip->origin.y),
+        static_cast<int>(clip->size.width), static_cast<int>(clip->size.height) };
+    SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void SdlRenderer::dropStaleUploads()

@@ -1,6 +1,6 @@
 #pragma once
-// The Renderer on an SDL_Renderer: batches draws into SDL_RenderGeometry calls
-// and keeps one upload of each texture it has drawn. Backends create the
+// The Renderer on an SDL_Renderer: batches draws into SDL_RenderGeometry calls,
+// clips with SDL's clip rectangle and keeps one upload of each texture it has drawn. Backends create the
 // SDL_Renderer and hand it over with attach().
 
 #include "engine/render/Renderer.h"
@@ -42,6 +42,7 @@ protected:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     // Sends the pending batch to SDL.
     void flush();
+    void applyClip(const Rect* clip) override;
 
 private:
     struct Upload {
@@ -71,6 +72,7 @@ private:
     uint64_t batchTextureId_ = 0; // 0: solid colour
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
+    bool clippedAway_ = false; // the clip in force covers no pixel: draws are dropped
 };
 
 } // namespace sk

@@ -3,7 +3,7 @@
 // opacity, untouched by the widget's tint) and/or a picture stretched over the panel. Lower-left anchored. A
 // touch-enabled panel claims every touch on its rectangle, which is how a
 // dialog's full-screen background blocks the screen below. With clipping on,
-// its children are touchable only inside the panel.
+// its children are drawn and touchable only inside the panel.
 
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/PictureView.h"

@@ -3,8 +3,8 @@
 // moves under the view's rectangle. Children added to the scroll view go into
 // the inner container. A finger drags the container; the container never
 // leaves the view (top edge not below the view's top, bottom edge not above
-// its bottom). Children are touchable only inside the view; a touch that began
-// on a child and then moves far enough becomes a drag (see TouchGroup).
+// its bottom). Children are drawn and touchable only inside the view; a touch
+// that began on a child and then moves far enough becomes a drag (see TouchGroup).
 //
 // Percentages: 0 shows the top of the container, 100 its bottom. Lower-left
 // anchored; touch-enabled and clipping from the start.

@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/LayoutAnimations.h"
 
 namespace sk {
@@ -130,7 +131,16 @@ void Widget::setOpacity(uint8_t opacity)
 
 void Widget::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 {
-    if (enabled_) Node::visit(renderer, parentToWorld);
+    if (!enabled_) return;
+    if (!clipsChildren() || !isVisible()) {
+        Node::visit(renderer, parentToWorld);
+        return;
+    }
+    // The clip is the upright box around the widget's rectangle on screen: a rotated
+    // clipping widget clips to that box, not to its turned outline.
+    renderer.pushClip(Rect(Vec2(), getContentSize()), parentToWorld * nodeToParentTransform());
+    Node::visit(renderer, parentToWorld);
+    renderer.popClip();
 }
 
 void Widget::addVisual(Node* visual)

@@ -55,7 +55,7 @@ public:
 
     // Whether a design (world) point lies on the widget's content rectangle.
     virtual bool hitTest(Vec2 worldPoint) const;
-    // Widgets whose children are only touchable inside their own rectangle.
+    // Widgets whose children are drawn and touchable only inside their own rectangle.
     virtual bool clipsChildren() const { return false; }
 
     // Touch phases, delivered by the touch group.

@@ -65,6 +65,18 @@ sk::Color4B PictureTest::at(sk::Vec2 designPoint)
     return renderer.pixelAt(static_cast<int>(std::floor(pixel.x)), static_cast<int>(std::floor(pixel.y)));
 }
 
+std::string sheetFrameEntry(const std::string& name, int x, int y, int w, int h, int offsetX, int offsetY,
+    int sourceW, int sourceH, bool rotated)
+{
+    const auto integer = [](const char* key, int v) {
+        return "<key>" + std::string(key) + "</key><integer>" + std::to_string(v) + "</integer>";
+    };
+    return "<key>" + name + "</key><dict>" + integer("x", x) + integer("y", y) + integer("w", w)
+        + integer("h", h) + integer("offsetX", offsetX) + integer("offsetY", offsetY)
+        + integer("sourceW", sourceW) + integer("sourceH", sourceH) + "<key>rotated</key>"
+        + (rotated ? "<true/>" : "<false/>") + "</dict>";
+}
+
 ::testing::AssertionResult colorNear(sk::Color4B actual, sk::Color4B expected, int tolerance)
 {
     const auto near = [tolerance](uint8_t a, uint8_t b) { return std::abs(a - b) <= tolerance; };

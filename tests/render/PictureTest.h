@@ -31,6 +31,10 @@ protected:
     sk::OffscreenRenderer renderer;
 };
 
+// One frame of a sheet plist (see docs/format-sprite-sheet.md).
+std::string sheetFrameEntry(const std::string& name, int x, int y, int w, int h, int offsetX, int offsetY,
+    int sourceW, int sourceH, bool rotated);
+
 // Channel-wise equality within a small tolerance for blending round-off.
 ::testing::AssertionResult colorNear(sk::Color4B actual, sk::Color4B expected, int tolerance = 3);
 

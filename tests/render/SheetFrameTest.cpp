@@ -6,21 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
-#include <string>
-
 namespace {
-
-std::string frameEntry(const std::string& name, int x, int y, int w, int h, int offsetX, int offsetY,
-    int sourceW, int sourceH, bool rotated)
-{
-    const auto integer = [](const char* key, int v) {
-        return "<key>" + std::string(key) + "</key><integer>" + std::to_string(v) + "</integer>";
-    };
-    return "<key>" + name + "</key><dict>" + integer("x", x) + integer("y", y) + integer("w", w)
-        + integer("h", h) + integer("offsetX", offsetX) + integer("offsetY", offsetY)
-        + integer("sourceW", sourceW) + integer("sourceH", sourceH) + "<key>rotated</key>"
-        + (rotated ? "<true/>" : "<false/>") + "</dict>";
-}
 
 // An 8 x 8 sheet in a folder of its own. Top half: "r.png" (red, trimmed out of
 // an 8 x 6 source, sitting left of and above its centre) and "b.png" (blue,
@@ -38,9 +24,9 @@ protected:
         writeFile("sheets/test.plist",
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
             "<key>texture</key><string>test.png</string><key>frames</key><dict>"
-                + frameEntry("r.png", 0, 0, 4, 4, -2, 1, 8, 6, false)
-                + frameEntry("b.png", 4, 0, 4, 4, 0, 0, 4, 4, false)
-                + frameEntry("rot.png", 0, 4, 2, 4, 0, 0, 4, 2, true) + "</dict></dict></plist>");
+                + sheetFrameEntry("r.png", 0, 0, 4, 4, -2, 1, 8, 6, false)
+                + sheetFrameEntry("b.png", 4, 0, 4, 4, 0, 0, 4, 4, false)
+                + sheetFrameEntry("rot.png", 0, 4, 2, 4, 0, 0, 4, 2, true) + "</dict></dict></plist>");
     }
 
     sk::RefPtr<sk::Sprite> spriteAt(const char* frame, sk::Vec2 position)
@@ -93,7 +79,8 @@ TEST_F(SheetFrame, AScreenSizedFrameFromTheBottomOfATallSheetDraws)
     writeFile("sheets/tall.plist",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
         "<key>texture</key><string>tall.png</string><key>frames</key><dict>"
-            + frameEntry("deep.png", 0, 1024, 64, 1024, 0, 0, 64, 1024, false) + "</dict></dict></plist>");
+            + sheetFrameEntry("deep.png", 0, 1024, 64, 1024, 0, 0, 64, 1024, false)
+            + "</dict></dict></plist>");
     ASSERT_TRUE(sk::SpriteFrameCache::shared().addSpriteFramesWithFile("sheets/tall.plist"));
     const auto deep = sk::Sprite::createWithSpriteFrameName("deep.png");
     ASSERT_TRUE(deep);
@@ -123,7 +110,7 @@ TEST_F(SheetFrame, MissingSheetOrTextureLoadsNothing)
     writeFile("sheets/orphan.plist",
         "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>texture</key><string>gone.png</string>"
         "<key>frames</key><dict>"
-            + frameEntry("orphan.png", 0, 0, 1, 1, 0, 0, 1, 1, false) + "</dict></dict></plist>");
+            + sheetFrameEntry("orphan.png", 0, 0, 1, 1, 0, 0, 1, 1, false) + "</dict></dict></plist>");
     auto& cache = sk::SpriteFrameCache::shared();
     EXPECT_FALSE(cache.addSpriteFramesWithFile("sheets/none.plist"));
     EXPECT_FALSE(cache.addSpriteFramesWithFile("sheets/orphan.plist"));

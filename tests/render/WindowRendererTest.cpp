@@ -1,11 +1,12 @@
-// The window backend, on SDL's dummy video driver: it draws the frame the
-// offscreen backend draws, and maps window points into the fitted frame.
+// The window backend, on SDL's dummy video driver: it draws (and clips) the frame
+// the offscreen backend draws, and maps window points into the fitted frame.
 
 #include "tests/render/PictureTest.h"
 
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/ui/Panel.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -41,7 +42,18 @@ TEST_F(WindowBackend, DrawsTheSameFrameAsTheOffscreenBackend)
     const auto patch = sk::LayerColor::create({ 10, 200, 30, 255 }, 100, 60);
     patch->setPosition(40, 700);
     layer->addChild(patch);
+    // A clipping panel whose child overhangs it on every side.
+    const auto clip = sk::Panel::create();
+    clip->setPosition(300, 200);
+    clip->setContentSize({ 80, 80 });
+    clip->setClippingEnabled(true);
+    const auto overhang = sk::LayerColor::create({ 200, 40, 90, 255 }, 200, 200);
+    overhang->setPosition(-60, -60);
+    clip->addChild(overhang);
+    layer->addChild(clip);
     drawAlone(layer);
+    EXPECT_EQ(at({ 340, 240 }), (sk::Color4B { 200, 40, 90, 255 }));
+    EXPECT_EQ(at({ 290, 240 }), kBlack);
     const std::string offscreenShot = harness.dataDir() + "/offscreen.png";
     ASSERT_TRUE(renderer.saveScreenshot(offscreenShot));
 
@@ -49,7 +61,7 @@ TEST_F(WindowBackend, DrawsTheSameFrameAsTheOffscreenBackend)
         sk::WindowRenderer window(window_, { 640, 960 });
         ASSERT_TRUE(window.isReady());
         harness.director().setRenderer(&window);
-        harness.runFrames(1);
+        harness.runFrames(2); // the second frame after one was shown
         ASSERT_TRUE(window.saveScreenshot(harness.dataDir() + "/window.png"));
         harness.director().setRenderer(nullptr);
     }
