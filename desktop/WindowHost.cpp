@@ -6,6 +6,7 @@
 #include "desktop/WindowInput.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FrameStepper.h"
 #include "engine/platform/HeadlessLoop.h"
 #include "engine/render/WindowRenderer.h"
 
@@ -18,8 +19,6 @@
 namespace desktop {
 namespace {
 
-// A slow frame is followed by at most this many catch-up steps, so it never spirals.
-constexpr int kMaxStepsPerFrame = 4;
 // Share of the display's usable area a tall frame may take.
 constexpr float kDisplayShare = 0.9f;
 
@@ -38,7 +37,7 @@ SDL_Window* openWindow(sk::Size frame)
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
 }
 
-// Steps of exactly one frame interval, as many as real time asks for (capped);
+// Steps of exactly one frame interval, as many as real time asks for (FrameStepper);
 // only the last step of a batch draws, and drawing waits for the display's vsync.
 class RealTimeLoop {
 public:
@@ -55,10 +54,9 @@ public:
     bool advance(const std::optional<uint64_t>& frameLimit)
     {
         const uint64_t now = SDL_GetPerformanceCounter();
-        pending_ += double(now - last_) / double(SDL_GetPerformanceFrequency());
+        const int due
+            = stepper_.advance(double(now - last_) / double(SDL_GetPerformanceFrequency()), interval_);
         last_ = now;
-        const int due = std::min(kMaxStepsPerFrame, static_cast<int>(pending_ / interval_));
-        pending_ = due == kMaxStepsPerFrame ? 0 : pending_ - due * interval_;
         for (int i = 0; i < due; ++i) {
             if (frameLimit && steps_.framesRun() >= *frameLimit) return false;
             director_.setRenderer(i + 1 == due ? &renderer_ : nullptr);
@@ -74,7 +72,7 @@ private:
     sk::Renderer& renderer_;
     double interval_;
     uint64_t last_;
-    double pending_ = 0;
+    sk::FrameStepper stepper_;
 };
 
 int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)

@@ -1,7 +1,11 @@
 // The entries of the engine's Java renderer class, org.skengine.lib.SkRenderer, called on the
-// rendering thread: a drawing surface was created, and the app went to the background or came back.
+// rendering thread: a drawing surface was created, a display frame is due, and the app went to
+// the background or came back.
+#include "android/jni/JniGuard.h"
 #include "app/RendererEntry.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/RenderLoop.h"
 
 #include <jni.h>
 
@@ -9,6 +13,12 @@ extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeInit(
     JNIEnv*, jobject, jint width, jint height)
 {
     rendererInit(width, height);
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeRender(JNIEnv*, jobject)
+{
+    static sk::RenderLoop loop;
+    guardedEntry("nativeRender", [] { loop.renderFrame(sk::Director::shared()); });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeOnPause(JNIEnv*, jobject)

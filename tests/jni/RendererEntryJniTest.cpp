@@ -1,14 +1,12 @@
 // The engine renderer's native entries called from Java in a real JVM: the first surface launches
 // the one application, later surfaces only restore graphics, pause and resume reach the app.
-#include "tests/jni/TestJvm.h"
+#include "tests/jni/LaunchedAppTest.h"
 
-#include "app/RendererEntry.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "persistence/GameManager.h"
-#include "tests/support/TempDataDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,50 +14,23 @@
 
 namespace {
 
-class RendererEntryJni : public testing::Test {
+class RendererEntryJni : public LaunchedAppTest {
 protected:
     void SetUp() override
     {
-        testJvm();
+        LaunchedAppTest::SetUp();
         sk::NotificationCenter::shared().addObserver(
             this, "event_come_to_foreground", [this] { ++notices_; });
-        JNIEnv* env = testJniEnv();
-        jclass type = env->FindClass("org/skengine/lib/SkRenderer");
-        ASSERT_NE(type, nullptr);
-        renderer_ = env->NewGlobalRef(env->NewObject(type, env->GetMethodID(type, "<init>", "()V")));
-        env->DeleteLocalRef(type);
         takeJavaCalls();
     }
 
     void TearDown() override
     {
-        destroyApplication();
         sk::NotificationCenter::shared().removeAllObservers(this);
-        testJniEnv()->DeleteGlobalRef(renderer_);
-        GameManager::sharedGameManager()->purgeGameManager();
-        sk::Director::purge();
+        LaunchedAppTest::TearDown();
     }
-
-    void call(const char* method, const char* signature, int width = 0, int height = 0)
-    {
-        JNIEnv* env = testJniEnv();
-        jclass type = env->GetObjectClass(renderer_);
-        jmethodID id = env->GetMethodID(type, method, signature);
-        if (width) {
-            env->CallVoidMethod(renderer_, id, width, height);
-        } else {
-            env->CallVoidMethod(renderer_, id);
-        }
-        ASSERT_FALSE(env->ExceptionCheck());
-        env->DeleteLocalRef(type);
-    }
-    void surfaceCreated(int width, int height) { call("onSurfaceCreated", "(II)V", width, height); }
 
     int notices_ = 0;
-
-private:
-    sk::test::TempDataDir dataDir_; // the launched game's writable directory
-    jobject renderer_ = nullptr;
 };
 
 bool contains(const std::vector<std::string>& calls, const std::string& call)
@@ -94,9 +65,9 @@ TEST_F(RendererEntryJni, PauseAndResumeStopAndRestartTheFrameLoop)
 {
     surfaceCreated(640, 960);
     sk::Director& director = sk::Director::shared();
-    call("onPause", "()V");
+    call(renderer_, "onPause", "()V");
     EXPECT_FALSE(director.isAnimating());
-    call("onResume", "()V");
+    call(renderer_, "onResume", "()V");
     EXPECT_TRUE(director.isAnimating());
 }
 

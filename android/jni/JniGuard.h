@@ -1,0 +1,25 @@
+#pragma once
+// Native entries must not let a C++ exception unwind into the VM: the work of an
+// entry runs here, and an exception ends it with `fallback` and one log line.
+
+#include "engine/base/Log.h"
+
+template <typename Result, typename Work>
+Result guardedEntry(const char* entry, Result fallback, Work&& work) noexcept
+{
+    try {
+        return work();
+    } catch (...) {
+        sk::log("%s: stopped by an exception", entry);
+        return fallback;
+    }
+}
+
+template <typename Work> void guardedEntry(const char* entry, Work&& work) noexcept
+{
+    try {
+        work();
+    } catch (...) {
+        sk::log("%s: stopped by an exception", entry);
+    }
+}

@@ -1,0 +1,84 @@
+// The renderer's frame entry called from Java in a real JVM: each display frame runs the game for
+// the real time since the last one, in whole steps, capped, and draws once.
+#include "tests/jni/LaunchedAppTest.h"
+
+#include "engine/platform/Director.h"
+#include "engine/platform/FrameStepper.h"
+#include "engine/render/OffscreenRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A real offscreen renderer that counts the frames it finished.
+class CountingRenderer : public sk::OffscreenRenderer {
+public:
+    using OffscreenRenderer::OffscreenRenderer;
+    void endFrame() override
+    {
+        ++frames;
+        OffscreenRenderer::endFrame();
+    }
+    int frames = 0;
+};
+
+struct DisplayFrame {
+    uint64_t steps; // director frames it ran
+    int draws; // frames it drew
+};
+
+class RenderFrameJni : public LaunchedAppTest {
+protected:
+    void SetUp() override
+    {
+        LaunchedAppTest::SetUp();
+        surfaceCreated(720, 1280);
+        sk::Director::shared().setRenderer(&renderer_);
+    }
+
+    void TearDown() override
+    {
+        sk::Director::shared().setRenderer(nullptr);
+        LaunchedAppTest::TearDown();
+    }
+
+    // What one display frame does `after` the previous one.
+    DisplayFrame displayFrameAfter(std::chrono::milliseconds after)
+    {
+        drawFrame();
+        std::this_thread::sleep_for(after);
+        sk::Director& director = sk::Director::shared();
+        const uint64_t steps = director.getTotalFrames();
+        const int draws = renderer_.frames;
+        drawFrame();
+        return { director.getTotalFrames() - steps, renderer_.frames - draws };
+    }
+
+    CountingRenderer renderer_ { { 720, 1280 } };
+};
+
+TEST_F(RenderFrameJni, DisplayFrameRunsWholeStepsOfTheFrameIntervalAndDrawsOnce)
+{
+    const DisplayFrame frame = displayFrameAfter(40ms);
+    EXPECT_GE(frame.steps, 1u);
+    EXPECT_LE(frame.steps, uint64_t(sk::FrameStepper::kMaxSteps));
+    EXPECT_EQ(frame.draws, 1);
+    const sk::Director& director = sk::Director::shared();
+    EXPECT_FLOAT_EQ(director.getDeltaTime(), static_cast<float>(director.getAnimationInterval()));
+    EXPECT_EQ(director.getRenderer(), &renderer_);
+}
+
+TEST_F(RenderFrameJni, LongPauseCatchesUpAtMostTheCapAndDrawsOnlyTheLastStep)
+{
+    const DisplayFrame frame = displayFrameAfter(300ms);
+    EXPECT_GE(frame.steps, 1u);
+    EXPECT_LE(frame.steps, uint64_t(sk::FrameStepper::kMaxSteps));
+    EXPECT_EQ(frame.draws, 1);
+}
+
+} // namespace
