@@ -183,7 +183,10 @@ void SdlRenderer::appendQuad(const Texture2D* texture, const std::array<Vertex2D
             indices_.push_back(base + i);
         return;
     }
-    for (int i : { 0, 1, 2, 0, 2, 3 })
+    // Split along the diagonal from corner 1 to corner 3: the software renderer then
+    // copies an upright quad texel for texel (scaled with the texture's filter); split
+    // along the other diagonal it samples one texel short across the quad.
+    for (int i : { 0, 1, 3, 1, 2, 3 })
         indices_.push_back(base + i);
 }
 

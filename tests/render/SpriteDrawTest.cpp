@@ -78,6 +78,24 @@ TEST_F(SpriteDraw, LandsWhereItsTransformPutsIt)
     }
 }
 
+// At its own size a sprite shows each texel on exactly one pixel, unrotated or flipped.
+TEST_F(SpriteDraw, AtItsOwnSizeEveryTexelLandsOnItsOwnPixel)
+{
+    auto shade = [](int x) { return sk::Color4B { static_cast<uint8_t>(x * 32), 0, 255, 255 }; };
+    writePng("stripes.png", 8, 4, [&](int x, int) { return shade(x); });
+    for (const bool flipped : { false, true }) {
+        SCOPED_TRACE(flipped ? "flipped" : "upright");
+        const auto sprite = sk::Sprite::create("stripes.png");
+        ASSERT_TRUE(sprite);
+        sprite->setAnchorPoint({ 0, 0 });
+        sprite->setPosition(100, 100);
+        sprite->setFlipX(flipped);
+        drawAlone(sprite);
+        for (int x = 0; x < 8; ++x)
+            EXPECT_TRUE(colorNear(at({ 100.5f + x, 102 }), shade(flipped ? 7 - x : x))) << "column " << x;
+    }
+}
+
 TEST_F(SpriteDraw, ContentSizeIsThePictureSize)
 {
     const auto sprite = sk::Sprite::create("pair.png");
