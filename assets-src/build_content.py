@@ -34,6 +34,8 @@ import ui  # noqa: E402
 # Folders of assets/ that hold nothing but generated files; they are rebuilt from scratch.
 OWNED = ["bg", "change", "enemy_bullet", "explosion", "film", "film2", "font", "item_barrier", "levelup", "music",
          "pet_bullet", "role_bullet", "text", "ui"]
+# The same for pack/ (its level tables come from assets-src/levels and stay).
+PACK_OWNED = ["enemy_bullet_new", "ui"]
 
 
 def run(*command):
@@ -66,12 +68,17 @@ class Builder:
         return path
 
     def build_sheets(self):
+        """Packs every sheet; returns (folder, stem) -> frame names, installed sheets first."""
         built = {}
-        for stem, frames in sheets.sheets().items():
-            folder = os.path.join(self.work, "frames", stem)
-            self.rasterise([(svg, os.path.join(folder, name)) for name, svg in frames])
-            run(self.tool("sheetpack"), "--padding", "2", self.out(stem), folder)
-            built[stem] = [name for name, _ in frames]
+        lists = [(self.assets, sheets.sheets()), (self.pack, sheets.pack_sheets())]
+        for root, stems in lists:
+            for stem, frames in stems.items():
+                folder = os.path.join(self.work, "frames", stem)
+                self.rasterise([(svg, os.path.join(folder, name)) for name, svg in frames])
+                target = os.path.join(root, stem)
+                os.makedirs(os.path.dirname(target), exist_ok=True)
+                run(self.tool("sheetpack"), "--padding", "2", target, folder)
+                built[(root, stem)] = [name for name, _ in frames]
         return built
 
     def build_armatures(self):
@@ -129,16 +136,16 @@ class Builder:
         """One picture of every sheet frame with its name, for review."""
         cell, label_h, cols = 112, 16, 12
         defs, parts, y = [], [], 10
-        for n, (stem, names) in enumerate(built.items()):
-            with open(os.path.join(self.assets, stem + ".plist"), "rb") as f:
+        for n, ((root, stem), names) in enumerate(built.items()):
+            with open(os.path.join(root, stem + ".plist"), "rb") as f:
                 frames = plistlib.load(f)["frames"]
-            with open(os.path.join(self.assets, stem + ".png"), "rb") as f:
+            with open(os.path.join(root, stem + ".png"), "rb") as f:
                 raw = f.read()
             width, height = int.from_bytes(raw[16:20], "big"), int.from_bytes(raw[20:24], "big")
             defs.append('<image id="s%d" width="%d" height="%d" href="data:image/png;base64,%s"/>'
                         % (n, width, height, base64.b64encode(raw).decode()))
             parts.append('<text x="10" y="%d" font-family="DejaVu Sans" font-weight="bold" font-size="20" '
-                         'fill="#3a2346">%s.png</text>' % (y + 22, stem))
+                         'fill="#3a2346">%s%s.png</text>' % (y + 22, "pack: " if root == self.pack else "", stem))
             y += 34
             for i, name in enumerate(sorted(names)):
                 fr = frames[name]
@@ -174,7 +181,8 @@ def main():
     args = parser.parse_args()
     for folder in OWNED:
         shutil.rmtree(os.path.join(args.assets, folder), ignore_errors=True)
-    shutil.rmtree(os.path.join(HERE, "..", "pack", "ui"), ignore_errors=True)
+    for folder in PACK_OWNED:
+        shutil.rmtree(os.path.join(HERE, "..", "pack", folder), ignore_errors=True)
     shutil.rmtree(args.work, ignore_errors=True)
     builder = Builder(args.tools, args.work, args.assets, args.docs)
     built = builder.build_sheets()

@@ -33,12 +33,27 @@ def _river(colour, edge, centre, amplitude, width, waves=2, phase=0.0):
 
 
 def _scatter(rng, count, reach, draw, avoid=None):
+    # Each copy takes its own random value here, so a shape cut by an edge does not meet its copy
+    # and the wrap shows as a faint line; the chapters still drawn this way move to _scatter_tiled
+    # when they are redrawn.
     parts = []
     for _ in range(count):
         x, y = rng.uniform(10, W - 10), rng.uniform(0, H)
         if avoid and avoid(x, y):
             continue
         parts += _wrapped(lambda px, py: draw(px, py, rng.random()), x, y, reach)
+    return parts
+
+
+def _scatter_tiled(rng, count, reach, draw, avoid=None):
+    """Like _scatter, but a shape and its copy one tile away are the same shape."""
+    parts = []
+    for _ in range(count):
+        x, y = rng.uniform(10, W - 10), rng.uniform(0, H)
+        if avoid and avoid(x, y):
+            continue
+        r = rng.random()
+        parts += _wrapped(lambda px, py: draw(px, py, r), x, y, reach)
     return parts
 
 
@@ -53,12 +68,12 @@ def _tree(light, dark, size=1.0):
     return draw
 
 
-def _patches(rng, colour, count, opacity):
+def _patches(rng, colour, count, opacity, scatter=_scatter):
     def draw(x, y, r):
         rr = 60 + 90 * r
         return el("ellipse", cx=float(x), cy=float(y), rx=float(rr * 1.3), ry=float(rr), fill=colour,
                   opacity=float(opacity))
-    return _scatter(rng, count, 160, draw)
+    return scatter(rng, count, 160, draw)
 
 
 def _river_avoid(centre, amplitude, width, waves=2, phase=0.0):
@@ -75,10 +90,11 @@ def meadow(s, rng):
 
 
 def desert(s, rng):
+    # Eight dune ridges a tile; the one on the top edge is drawn again on the bottom edge.
     dunes = []
-    for k in range(8):
+    for k in range(9):
         y0 = k * H / 8
-        d = path_of([(x, y0 + 30 * math.sin(x / 90 + k)) for x in range(-20, W + 40, 40)], closed=False)
+        d = path_of([(x, y0 + 30 * math.sin(x / 90 + k % 8)) for x in range(-20, W + 40, 40)], closed=False)
         dunes.append(el("path", d=d, fill="none", stroke="#e0b070", stroke_width=10.0, opacity=0.5,
                         stroke_linecap="round"))
 
@@ -86,9 +102,9 @@ def desert(s, rng):
         return g([el("ellipse", cx=float(x + 6), cy=float(y + 8), rx=14.0, ry=10.0, fill="#000000", opacity=0.15),
                   poly(star_points(x, y, 16, 9, 6, r * 60), "#5aa84a", 2.0, stroke="#2e6a2e"),
                   el("circle", cx=float(x), cy=float(y), r=4.0, fill="#ff8ac0")])
-    return [el("rect", width=W, height=H, fill="#f3d28e"), *_patches(rng, "#f8e0a8", 12, 0.8), *dunes,
-            *_scatter(rng, 22, 20, cactus),
-            *_scatter(rng, 14, 30, lambda x, y, r: blob(circle_points(x, y, 12 + 14 * r, 6, r * 90), "#c8a070", 0,
+    return [el("rect", width=W, height=H, fill="#f3d28e"), *_patches(rng, "#f8e0a8", 12, 0.8, _scatter_tiled),
+            *dunes, *_scatter_tiled(rng, 22, 20, cactus),
+            *_scatter_tiled(rng, 14, 30, lambda x, y, r: blob(circle_points(x, y, 12 + 14 * r, 6, r * 90), "#c8a070", 0,
                                                         stroke="none"))]
 
 

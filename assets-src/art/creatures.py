@@ -1,9 +1,15 @@
 """Enemies and bosses: nine creature kinds drawn in a 100-unit box; bosses are the same
-kinds, larger and crowned, with more armour. Hurt frames flash red with squeezed eyes."""
+kinds, larger and crowned, with more armour. Hurt frames flash red with squeezed eyes.
+
+The second map has its own look of the same sheet, the night look: every picture drawn as in
+the first look, its colours swapped for moonlight and crystal ones, and a few details added
+(crystal shards and horns, glowing tips, moons and wisps). Sizes and silhouettes stay, so
+the frames line up with the first look's and the collision boxes still fit."""
 
 import math
+import re
 
-from parts import INK, blob, eye, gloss, poly, radial_burst, shape, sparkle, wing, x_eye, closed_eye, el, g
+from parts import INK, blob, eye, gloss, poly, radial_burst, rotated, shape, sparkle, wing, x_eye, closed_eye, el, g
 from svg import Svg, circle_points, num, star_points
 
 FLAP = [0, 14, 26, 14]
@@ -201,17 +207,24 @@ NORMAL_SIZE = 96
 BOSS_SIZES = [200, 210, 220, 230, 240, 250, 260, 270, 300]
 
 
-def creature(kind, frame, hurt=False, size=NORMAL_SIZE, boss=False):
+def creature(kind, frame, hurt=False, size=NORMAL_SIZE, boss=False, night=False):
     s = Svg(size, size, view=(-4, -8, 108, 112))
     p = Pen(s, frame, hurt, boss)
-    body = g(KINDS[kind](p), transform="translate(0 %s)" % num(BOB[frame]))
+    parts = KINDS[kind](p)
+    if night:
+        table = {**NIGHT_COMMON, **NIGHT_KINDS[kind]}
+        parts = [_swapped(part, table) for part in parts]
+        s.defs = [_swapped(d, table) for d in s.defs]
+        behind, front = NIGHT_DETAILS[kind](p)
+        parts = behind + parts + front
+    body = g(parts, transform="translate(0 %s)" % num(BOB[frame]))
     if hurt:
-        body = g([body], filter=s.tint_filter("#ff3030", 0.45))
+        body = g([body], filter=s.tint_filter("#ff2a6a" if night else "#ff3030", 0.45))
     s.add(body)
     return s
 
 
-def rush(frame):
+def rush(frame, night=False):
     s = Svg(90, 120, view=(0, 0, 90, 120))
     w = 2.6
     flick = [0, 6, 10, 4][frame]
@@ -225,38 +238,60 @@ def rush(frame):
           eye(36, 66, 5, 6), eye(54, 66, 5, 6),
           el("path", d="M28 56 L42 62 M62 56 L48 62", stroke=INK, stroke_width=3.0, stroke_linecap="round"),
           gloss(34, 50, 7, 3))
+    if night:
+        # A comet: blue fire, a crystal nose and sparks in the tail.
+        _swap(s, NIGHT_RUSH)
+        s.add(el("path", d="M45 96 L45 118", stroke=NIGHT_INK, stroke_width=1.2, opacity=0.6),
+              sparkle(38, 26 - flick * 0.4, 4), sparkle(53, 16 - flick * 0.6, 3, "#c8fbff"),
+              sparkle(58, 84, 3, "#ffffff", 0.8))
     return s
 
 
-def warning_line():
+def warning_line(night=False):
     s = Svg(40, 64)
     s.add(el("rect", width=40.0, height=64.0, fill=s.linear([(0, "#ff2a2a", 0), (0.35, "#ff4a4a", 0.55),
                                                              (0.5, "#ffd0d0", 0.8), (0.65, "#ff4a4a", 0.55),
                                                              (1, "#ff2a2a", 0)], 0, 0, 1, 0)))
+    if night:
+        _swap(s, NIGHT_WARNING)
     return s
 
 
-def warning_sign():
+def warning_sign(night=False):
     s = Svg(92, 84)
     s.add(shape("M46 6 L86 76 Q88 80 84 80 L8 80 Q4 80 6 76 Z", s.linear([(0, "#fff06a"), (1, "#ffb020")]), 4,
                 stroke="#c0202a"),
           el("rect", x=41.0, y=26.0, width=10.0, height=32.0, rx=5.0, fill="#c0202a"),
           el("circle", cx=46.0, cy=68.0, r=5.5, fill="#c0202a"))
+    if night:
+        _swap(s, NIGHT_WARNING)
+        s.add(sparkle(66, 30, 6), sparkle(22, 62, 4, "#ffffff", 0.8))
     return s
 
 
-def boss_shot(n):
-    """Boss shots: one colour and shape per boss, all glowing so they read over any background."""
+def boss_shot(n, night=False):
+    """Boss shots: one colour and shape per boss, all glowing so they read over any background.
+    The night look's round shots are cut gems and every shot has a facet line."""
     colours = [("#b8ff8a", "#3a9a2e"), ("#fff06a", "#e0a020"), ("#e8d8ff", "#8a5ae8"), ("#ffd08a", "#e0352a"),
                ("#ffe8c8", "#8a5a32"), ("#ffd0ea", "#e0458f"), ("#c8fbff", "#2a9ac8"), ("#e0c0ff", "#5a1ea8")]
+    if night:
+        colours = NIGHT_SHOT_COLOURS
     light, dark = colours[n]
     s = Svg(44, 44)
     glow = s.radial([(0, "#ffffff", 1), (0.45, light, 0.95), (0.75, dark, 0.6), (1, dark, 0)])
     core = [el("circle", cx=22.0, cy=22.0, r=21.0, fill=glow)]
     if n in (1, 4):
         core.append(poly([(22, 40), (14, 12), (22, 6), (30, 12)], light, 1.6, stroke=dark))
+        if night:
+            core.append(el("path", d="M22 40 L22 6 M14 12 L30 12", stroke=dark, stroke_width=1.0, opacity=0.7))
     elif n in (3, 7):
         core.append(poly(star_points(22, 22, 13, 6, 5 if n == 3 else 4, 90), light, 1.6, stroke=dark))
+        if night:
+            core.append(el("circle", cx=22.0, cy=22.0, r=3.2, fill=dark, opacity=0.5))
+    elif night:
+        core.append(poly(circle_points(22, 22, 10, 6, 30), light, 1.6, stroke=dark))
+        core.append(el("path", d="M13.34 17 L22 22 L30.66 17 M22 22 L22 32", fill="none", stroke=dark,
+                       stroke_width=1.0, opacity=0.7))
     else:
         core.append(el("circle", cx=22.0, cy=22.0, r=9.0, fill=light, stroke=dark, stroke_width=1.6))
     core.append(el("circle", cx=19.0, cy=19.0, r=3.0, fill="#ffffff"))
@@ -264,7 +299,7 @@ def boss_shot(n):
     return s
 
 
-def hp_bar(front):
+def hp_bar(front, night=False):
     s = Svg(100, 16)
     if front:
         s.add(el("rect", x=3.0, y=3.0, width=94.0, height=10.0, rx=4.0,
@@ -273,23 +308,186 @@ def hp_bar(front):
     else:
         s.add(el("rect", x=1.0, y=1.0, width=98.0, height=14.0, rx=6.0, fill="#2a1838", stroke="#ffffff",
                  stroke_width=2.0))
+    if night:
+        _swap(s, NIGHT_HP_FRONT if front else NIGHT_HP_BACK)
     return s
 
 
-def frames():
+def frames(night=False):
+    """Every frame of the enemy sheet; night=True gives the second map's look under the same names."""
     out = []
     hurt_counts = [4, 4, 4, 1, 1, 4, 4, 4, 4]
     for k in range(9):
         for i in range(4):
-            out.append(("EnemyNormal%d_%d.png" % (k + 1, i), creature(k, i)))
+            out.append(("EnemyNormal%d_%d.png" % (k + 1, i), creature(k, i, night=night)))
         for i in range(hurt_counts[k]):
-            out.append(("EnemyNormal%d_%d_hurt.png" % (k + 1, i), creature(k, i, hurt=True)))
+            out.append(("EnemyNormal%d_%d_hurt.png" % (k + 1, i), creature(k, i, hurt=True, night=night)))
     for k in range(9):
         for i in range(2 if k == 1 else 4):
-            out.append(("EnemyBoss%d_%d.png" % (k + 1, i), creature(k, i, size=BOSS_SIZES[k], boss=True)))
+            out.append(("EnemyBoss%d_%d.png" % (k + 1, i),
+                        creature(k, i, size=BOSS_SIZES[k], boss=True, night=night)))
     for i in range(4):
-        out.append(("EnemyRush_%d.png" % i, rush(i)))
-    out += [("EnemyRush_warningline.png", warning_line()), ("EnemyRush_warning.png", warning_sign())]
-    out += [("boss%d_bullet.png" % (n + 1), boss_shot(n)) for n in range(8)]
-    out += [("hp_back.png", hp_bar(False)), ("hp_front.png", hp_bar(True))]
+        out.append(("EnemyRush_%d.png" % i, rush(i, night)))
+    out += [("EnemyRush_warningline.png", warning_line(night)), ("EnemyRush_warning.png", warning_sign(night))]
+    out += [("boss%d_bullet.png" % (n + 1), boss_shot(n, night)) for n in range(8)]
+    out += [("hp_back.png", hp_bar(False, night)), ("hp_front.png", hp_bar(True, night))]
     return out
+
+
+# The night look ------------------------------------------------------------------------------
+
+_COLOUR = re.compile("#[0-9a-f]{6}")
+
+
+def _swapped(text, table):
+    """The SVG text with every colour of the table replaced, in one pass (a swapped colour is not
+    swapped again)."""
+    return _COLOUR.sub(lambda m: table.get(m.group(0), m.group(0)), text)
+
+
+def _swap(svg, table):
+    svg.defs = [_swapped(d, table) for d in svg.defs]
+    svg.body = [_swapped(b, table) for b in svg.body]
+
+
+NIGHT_INK = "#1e1a48"
+
+# Outline, mouths and crowns of every creature: indigo ink, violet mouths, crystal crowns.
+NIGHT_COMMON = {INK: NIGHT_INK, "#8a1c3a": "#4a1a6a", "#ffd23a": "#d8f4ff", "#e0304a": "#b04aff"}
+
+NIGHT_KINDS = [
+    # slime: frosted aqua with midnight wings
+    {"#c8ff9a": "#e8fffb", "#6ed04a": "#5fd8e0", "#3a9a2e": "#2a7aa8", "#4f9a3a": "#3a6ac0",
+     "#2c6a2a": "#24307a"},
+    # bee: a silver moth-bee with violet wings
+    {"#fff2a0": "#f0f0ff", "#ffd23a": "#a8b0f0", "#e8a21a": "#5a5ab8", "#bfe8ff": "#c8a8ff"},
+    # ghost: deep blue with a cyan glow
+    {"#d8c6ff": "#8ad8ff", "#9f82e8": "#3a5ad0", "#cbb6fb": "#6a9af0", "#4a2a8a": "#0e1a5a", "#c9a6ff": "#bff4ff",
+     "#ff5fa0": "#6afff0"},
+    # spiky: an amethyst urchin with crystal spikes
+    {"#ffe0a0": "#e8fcff", "#ff8a3d": "#6ac8ff", "#ff9a8a": "#e0a8ff", "#ee3b3b": "#9a3ae0", "#a81e2a": "#4a1a8a",
+     "#ffd23a": "#aef0ff"},
+    # owl: slate and indigo with lamp-yellow eyes
+    {"#c08a5a": "#7a8ac8", "#8a5a32": "#3e4a8a", "#5e3a1e": "#1e2458", "#d8a878": "#8a9ad8", "#a8703e": "#4a5aa0",
+     "#74461e": "#262e6a", "#f3dcb8": "#dfe6ff", "#fff6e0": "#fff4a0", "#ffb030": "#ffd86a"},
+    # jelly: a deep-sea glow jelly
+    {"#ff7ab8": "#5af0d0", "#ffe0f0": "#e0fff8", "#ff9ccf": "#5ad8e8", "#e05a9e": "#2a6ad0"},
+    # ufo: a violet saucer with a pink pilot and cyan lights
+    {"#e8fbff": "#f4e8ff", "#6fc8e8": "#b06aff", "#8cff9a": "#ff9af0", "#f0f4ff": "#d0c8ff", "#a8b4cc": "#5a4a9a",
+     "#5e6a84": "#2a1e5a", "#ffef5a": "#6afff0", "#ff5a8a": "#ff5aff", "#8cf6ff": "#d8a0ff"},
+    # dragon: midnight scales, crystal horns, golden eyes, ice breath
+    {"#a0f0e0": "#b8c8ff", "#3cc8b0": "#4a5ae0", "#1e8a7a": "#1e1e7a", "#fff0c0": "#c8fbff", "#b0ffe8": "#a8b8ff",
+     "#4ad8b8": "#5060e0", "#1e9a86": "#242a8a", "#c03a2a": "#ffb000", "#ff7a2a": "#6af0ff"},
+    # crow: a raven in a crystal helmet
+    {"#6a5a8a": "#5a6aa8", "#3a2e55": "#2e3a70", "#1e1830": "#141a40", "#7a6a9a": "#6a7ab8", "#463a66": "#3a4a80",
+     "#241c3a": "#1a2250", "#f0f4ff": "#e8fcff", "#a8b4cc": "#6ad0f0", "#5e6a84": "#2a6aa8", "#e0304a": "#6afff0",
+     "#ff3a5a": "#ffe84a", "#ffb030": "#c8d0e0", "#c9a6ff": "#bff4ff", "#9a5aff": "#3ad8ff"},
+]
+
+NIGHT_RUSH = {INK: NIGHT_INK, "#fff6a0": "#e8ffff", "#ffb030": "#6ae0ff", "#ff4a2a": "#3a5aff",
+              "#ffb0b0": "#d8b0ff", "#ee3b3b": "#8a3ae8", "#9a1e2a": "#3a1a8a", "#ffe0a0": "#c8fbff"}
+# Warnings stay loud: magenta light and a cyan sign with a magenta rim.
+NIGHT_WARNING = {"#ff2a2a": "#ff2ab0", "#ff4a4a": "#ff4ad0", "#ffd0d0": "#ffe0ff", "#fff06a": "#c8fbff",
+                 "#ffb020": "#4ac8ff", "#c0202a": "#c0208a"}
+NIGHT_HP_FRONT = {"#ffa0a0": "#c8ffff", "#ff3a4a": "#3ad0ff", "#c0182a": "#2a5ad0"}
+NIGHT_HP_BACK = {"#2a1838": "#101838", "#ffffff": "#c8e8ff"}
+# Bright rims, so the shots read over the night chapters too.
+NIGHT_SHOT_COLOURS = [("#d8fff8", "#1ec8d8"), ("#f0f0ff", "#7a7aff"), ("#d8f8ff", "#3a9aff"), ("#f4d8ff", "#b04aff"),
+                      ("#e8ecff", "#7a8aff"), ("#d8fff4", "#2ad8b0"), ("#ffd8ff", "#e04ae8"), ("#c8f4ff", "#4aa0ff")]
+
+
+def _crystal(x, y, length, width, angle, light="#e8fcff", dark="#6ac8ff", stroke=0.0):
+    """A crystal shard standing on (x, y), lit on its left face, leaning by angle degrees."""
+    half = width / 2
+    left = [(x - half, y), (x - half, y - length * 0.7), (x, y - length), (x, y)]
+    right = [(x, y), (x, y - length), (x + half, y - length * 0.7), (x + half, y)]
+    outline = [(x - half, y), (x - half, y - length * 0.7), (x, y - length), (x + half, y - length * 0.7),
+               (x + half, y)]
+    return rotated([poly(left, light, 0, stroke="none"), poly(right, dark, 0, stroke="none"),
+                    poly(outline, "none", stroke, stroke=NIGHT_INK)], angle, x, y)
+
+
+def _glow(s, cx, cy, r, colour):
+    """A soft light: white core fading through the colour."""
+    return el("circle", cx=float(cx), cy=float(cy), r=float(r),
+              fill=s.radial([(0, "#ffffff", 1), (0.35, colour, 0.9), (1, colour, 0)]))
+
+
+def _crescent(cx, cy, r, colour):
+    d = "M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" % tuple(num(v) for v in (
+        cx + r * 0.3, cy - r * 0.95, r, r, cx + r * 0.3, cy + r * 0.95, r * 0.75, r * 0.75, cx + r * 0.3,
+        cy - r * 0.95))
+    return el("path", d=d, fill=colour, stroke=NIGHT_INK, stroke_width=1.0)
+
+
+def _slime_night(p):
+    # Crystal shards grow out of its back.
+    behind = [_crystal(36, 34, 20, 10, -30, stroke=p.w), _crystal(64, 34, 20, 10, 30, stroke=p.w)]
+    if not p.boss:
+        behind.append(_crystal(50, 30, 22 - [0, 2, 3, 2][p.f], 11, 0, stroke=p.w))
+    return behind, [sparkle(64, 70, 3.5, "#ffffff", 0.8)]
+
+
+def _bee_night(p):
+    glow = [_glow(p.s, 34, 14, 7, "#8af0ff"), _glow(p.s, 66, 14, 7, "#8af0ff")]
+    return [], glow + [_crescent(50, 77, 5, "#fff4c0")]
+
+
+def _ghost_night(p):
+    wave = [0, 3, 5, 3][p.f]
+    wisp = [_glow(p.s, 88, 22 + wave * 0.6, 10, "#6afff0"), el("circle", cx=88.0, cy=float(22 + wave * 0.6),
+                                                                r=3.0, fill="#ffffff")]
+    return [], [sparkle(32, 58, 3.5), sparkle(68, 58, 3.5)] + wisp
+
+
+def _spiky_night(p):
+    turn = p.f * 11.25
+    ridges = []
+    for i in range(10):
+        a = math.radians(turn - 90 + i * 36)
+        ridges.append(el("line", x1=float(50 + 31 * math.cos(a)), y1=float(52 + 31 * math.sin(a)),
+                         x2=float(50 + 42 * math.cos(a)), y2=float(52 + 42 * math.sin(a)), stroke="#ffffff",
+                         stroke_width=1.4, opacity=0.75, stroke_linecap="round"))
+    gem = poly([(50, 29), (54.5, 34), (50, 39), (45.5, 34)], "#6afff0", p.w * 0.7, stroke=NIGHT_INK)
+    return [], ridges + [gem]
+
+
+def _owl_night(p):
+    return [], [_crescent(50, 67, 7, "#fff4a0"), sparkle(26, 12, 4.5, "#fff4a0"), sparkle(74, 12, 4.5, "#fff4a0")]
+
+
+def _jelly_night(p):
+    wave = [0, 4, 6, 4][p.f]
+    tips = []
+    for i, x in enumerate((30, 40, 50, 60, 70)):
+        sway = wave if i % 2 else -wave
+        tips.append(_glow(p.s, x - sway * 0.5, 10, 5, "#5af0d0"))
+    spots = [el("circle", cx=float(x), cy=float(y), r=2.2, fill="#eafffa", opacity=0.9)
+             for x, y in ((28, 66), (72, 66), (62, 40), (50, 35))]
+    return [], tips + spots
+
+
+def _ufo_night(p):
+    light = "#6afff0" if p.f % 2 == 0 else "#ff5aff"
+    antenna = [el("line", x1=50.0, y1=21.0, x2=50.0, y2=11.0, stroke=NIGHT_INK, stroke_width=float(p.w)),
+               _glow(p.s, 50, 9, 6, light), el("circle", cx=50.0, cy=9.0, r=2.6, fill=light, stroke=NIGHT_INK,
+                                                stroke_width=float(p.w * 0.6))]
+    rim = el("path", d="M12 58 Q50 48 88 58", fill="none", stroke="#ffffff", stroke_width=1.4, opacity=0.5)
+    return antenna, [rim]
+
+
+def _dragon_night(p):
+    facets = el("path", d="M38 25 L26 8 M62 25 L74 8", stroke=NIGHT_INK, stroke_width=float(p.w * 0.5), opacity=0.6)
+    gem = [poly([(50, 26), (55, 32), (50, 38), (45, 32)], "#e05aff", p.w * 0.7, stroke=NIGHT_INK),
+           el("circle", cx=48.5, cy=30.5, r=1.4, fill="#ffffff")]
+    return [], [facets] + gem
+
+
+def _crow_night(p):
+    facets = el("path", d="M50 17 L50 45 M36 39 L42 20 M64 39 L58 20", stroke="#ffffff",
+                stroke_width=float(p.w * 0.6), opacity=0.6)
+    return [], [facets, sparkle(63, -3, 5, "#e8fcff")]
+
+
+NIGHT_DETAILS = [_slime_night, _bee_night, _ghost_night, _spiky_night, _owl_night, _jelly_night, _ufo_night,
+                 _dragon_night, _crow_night]

@@ -1,4 +1,5 @@
-"""Which frames go into which sprite sheet (paths relative to assets/, without extension)."""
+"""Which frames go into which sprite sheet (paths relative to assets/, or to pack/ for the level
+pack's sheets, without extension)."""
 
 import creatures
 import effects
@@ -19,4 +20,12 @@ def sheets():
         "change/change": [("change_%d.png" % (n + 1), effects.change(n)) for n in range(6)],
         **startup.sheets(),
         "levelup/levelup": screens_role.levelup_frames(),
+    }
+
+
+def pack_sheets():
+    """Sheets of the downloadable level pack: the second map's look of the enemy sheet, frame for
+    frame under the names of the installed one."""
+    return {
+        "enemy_bullet_new/enemy_bullet_new": creatures.frames(night=True),
     }
