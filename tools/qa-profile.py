@@ -23,7 +23,7 @@ def entry(device_id, suffix, value):
 
 def profile(args):
     values = {
-        "_AVAILABLE_LEVEL": 46,
+        "_AVAILABLE_LEVEL": 42,  # the last level of the second map: every map level open
         "_LADY_ROLE_LEVEL": args.role_level,
         "_ROLE_LADY_ISGOT": "true",
         "_CURRRENT_ROLE_TYPE": 0,
