@@ -9,15 +9,15 @@
 
 namespace {
 
-// The asked level's run (level 1 when only the pilot was asked for); a plain scene
-// when that level has no run. The level pack's folders are searched first, as
-// they are once the home screen has been shown, so its levels run too.
+// The asked level's run (level 1 when only the pilot was asked for); null when
+// that level has no run. The level pack's folders are searched first, as they
+// are once the home screen has been shown, so its levels run too.
 sk::RefPtr<sk::Scene> levelRun(const LaunchOptions& options)
 {
     DownloadManager::sharedDownloadManager();
     LevelManager::sharedLevelManager()->setCurrentLevel(options.level.value_or(1));
     auto scene = options.level == ENDLESS_LEVEL ? GameEndlessLayer::createScene() : GameLayer::createScene();
-    if (!scene) return sk::Scene::create();
+    if (!scene) return nullptr;
     if (options.autoplay) scene->addChild(Autopilot::create());
     return scene;
 }

@@ -5,6 +5,7 @@
 #include "content/PetManager.h"
 #include "content/RoleManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/fx/ArmatureDataManager.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -89,7 +90,13 @@ bool GameApplication::launch()
         profile->setSoundEnable(PlatformInfo::isMusicEnabled());
     recordLaunch();
     RedemptionCodeManager::installUi(std::make_unique<RedemptionCodeDialogUi>());
-    director.runWithScene(createFirstScene(options_));
+    const sk::RefPtr<sk::Scene> first = createFirstScene(options_);
+    if (!first) {
+        sk::log("the run of level %d cannot start: its level table is missing", options_.level.value_or(1));
+        director.end();
+        return true;
+    }
+    director.runWithScene(first);
 
     sk::AudioEngine& audio = sk::AudioEngine::shared();
     audio.setBackgroundMusicVolume(1.0f);

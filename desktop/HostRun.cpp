@@ -28,6 +28,13 @@ int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
 {
     int status = 0;
     awaitNetwork();
+    if (options.level && run.level == 0) {
+        std::fprintf(stderr,
+            "skylark2: level %d did not start (levels 31-42, 46 and 47 need the level pack)\n",
+            *options.level);
+        run.result = "not started";
+        status = 1;
+    }
     if (!options.screenshot.empty()) {
         if (!renderer || !renderer->saveScreenshot(options.screenshot)) {
             std::fprintf(stderr, "skylark2: cannot write the screenshot %s\n", options.screenshot.c_str());
