@@ -20,33 +20,21 @@ def _wrapped(draw, x, y, reach):
 
 
 def _river(colour, edge, centre, amplitude, width, waves=2, phase=0.0):
+    # One step past each edge, so the ends of the band lie outside the tile.
     left, right = [], []
-    for k in range(49):
+    for k in range(-1, 50):
         y = k * H / 48
         x = centre + amplitude * math.sin(2 * math.pi * waves * y / H + phase)
         wid = width * (1 + 0.15 * math.sin(2 * math.pi * 3 * y / H))
         left.append((x - wid / 2, y))
         right.append((x + wid / 2, y))
-    outline = [(p[0], p[1] - 2) if i == 0 else p for i, p in enumerate(left)] + right[::-1]
-    return [el("path", d=path_of(outline), fill=edge),
+    return [el("path", d=path_of(left + right[::-1]), fill=edge),
             el("path", d=path_of([(x + 8, y) for x, y in left] + [(x - 8, y) for x, y in right[::-1]]), fill=colour)]
 
 
 def _scatter(rng, count, reach, draw, avoid=None):
-    # Each copy takes its own random value here, so a shape cut by an edge does not meet its copy
-    # and the wrap shows as a faint line; the chapters still drawn this way move to _scatter_tiled
-    # when they are redrawn.
-    parts = []
-    for _ in range(count):
-        x, y = rng.uniform(10, W - 10), rng.uniform(0, H)
-        if avoid and avoid(x, y):
-            continue
-        parts += _wrapped(lambda px, py: draw(px, py, rng.random()), x, y, reach)
-    return parts
-
-
-def _scatter_tiled(rng, count, reach, draw, avoid=None):
-    """Like _scatter, but a shape and its copy one tile away are the same shape."""
+    """Shapes at random places; one within reach of the top or bottom edge is drawn again one tile
+    away with the same random value, so the shape and its copy meet at the wrap."""
     parts = []
     for _ in range(count):
         x, y = rng.uniform(10, W - 10), rng.uniform(0, H)
@@ -68,12 +56,12 @@ def _tree(light, dark, size=1.0):
     return draw
 
 
-def _patches(rng, colour, count, opacity, scatter=_scatter):
+def _patches(rng, colour, count, opacity):
     def draw(x, y, r):
         rr = 60 + 90 * r
         return el("ellipse", cx=float(x), cy=float(y), rx=float(rr * 1.3), ry=float(rr), fill=colour,
                   opacity=float(opacity))
-    return scatter(rng, count, 160, draw)
+    return _scatter(rng, count, 160, draw)
 
 
 def _river_avoid(centre, amplitude, width, waves=2, phase=0.0):
@@ -102,10 +90,10 @@ def desert(s, rng):
         return g([el("ellipse", cx=float(x + 6), cy=float(y + 8), rx=14.0, ry=10.0, fill="#000000", opacity=0.15),
                   poly(star_points(x, y, 16, 9, 6, r * 60), "#5aa84a", 2.0, stroke="#2e6a2e"),
                   el("circle", cx=float(x), cy=float(y), r=4.0, fill="#ff8ac0")])
-    return [el("rect", width=W, height=H, fill="#f3d28e"), *_patches(rng, "#f8e0a8", 12, 0.8, _scatter_tiled),
-            *dunes, *_scatter_tiled(rng, 22, 20, cactus),
-            *_scatter_tiled(rng, 14, 30, lambda x, y, r: blob(circle_points(x, y, 12 + 14 * r, 6, r * 90), "#c8a070", 0,
-                                                        stroke="none"))]
+    return [el("rect", width=W, height=H, fill="#f3d28e"), *_patches(rng, "#f8e0a8", 12, 0.8),
+            *dunes, *_scatter(rng, 22, 20, cactus),
+            *_scatter(rng, 14, 30, lambda x, y, r: blob(circle_points(x, y, 12 + 14 * r, 6, r * 90), "#c8a070", 0,
+                                                  stroke="none"))]
 
 
 def ocean(s, rng):
@@ -129,7 +117,7 @@ def snow(s, rng):
         return g([el("ellipse", cx=float(x + 6), cy=float(y + 8), rx=20.0, ry=16.0, fill="#2a4a6a", opacity=0.15),
                   poly(star_points(x, y, 24 + 8 * r, 12, 7, r * 50), "#3e8a6a", 0, stroke="none"),
                   poly(star_points(x, y, 12 + 4 * r, 6, 7, r * 50 + 25), "#ffffff", 0, stroke="none", opacity=0.8)])
-    ponds = _scatter(rng, 4, 80, lambda x, y, r: blob(circle_points(x, y, 50 + 20 * r, 8, r * 40,
+    ponds = _scatter(rng, 4, 100, lambda x, y, r: blob(circle_points(x, y, 50 + 20 * r, 8, r * 40,
                                                                     [1, 0.8, 1, 0.9, 1.1, 0.85, 1, 0.9]),
                                                       "#bfe8ff", 3, stroke="#ffffff"))
     return [el("rect", width=W, height=H, fill="#e8f2fb"), *_patches(rng, "#d4e4f4", 14, 0.8), *ponds,
@@ -145,10 +133,10 @@ def autumn(s, rng):
 
 
 def volcano(s, rng):
-    cracks = _scatter(rng, 30, 30, lambda x, y, r: el(
+    cracks = _scatter(rng, 30, 40, lambda x, y, r: el(
         "path", d="M%s %s l%s %s l%s %s" % (num(x), num(y), num(14 + 10 * r), num(16), num(-8), num(18)),
         fill="none", stroke="#ff7a2a", stroke_width=3.0, opacity=0.7, stroke_linecap="round"))
-    rocks = _scatter(rng, 18, 40, lambda x, y, r: blob(circle_points(x, y, 18 + 16 * r, 6, r * 90), "#3a2e34", 0,
+    rocks = _scatter(rng, 18, 45, lambda x, y, r: blob(circle_points(x, y, 18 + 16 * r, 6, r * 90), "#3a2e34", 0,
                                                        stroke="none"))
     return [el("rect", width=W, height=H, fill="#5a4448"), *_patches(rng, "#4a383c", 12, 0.8),
             *_river("#ff9a2a", "#c0301e", 200, 70, 60, 2, 0.5), *_river("#ffd25a", "#ff7a2a", 480, 50, 30, 1, 2.0),
@@ -156,12 +144,12 @@ def volcano(s, rng):
 
 
 def night(s, rng):
-    clouds = _scatter(rng, 9, 90, lambda x, y, r: blob(circle_points(x, y, 60 + 30 * r, 9, r * 30,
+    clouds = _scatter(rng, 9, 120, lambda x, y, r: blob(circle_points(x, y, 60 + 30 * r, 9, r * 30,
                                                                      [1, 0.8, 1.1, 0.85, 1, 0.9, 1.05, 0.8, 1]),
                                                        "#5a5aa8", 0, stroke="none", opacity=0.55))
     stars = _scatter(rng, 90, 6, lambda x, y, r: el("circle", cx=float(x), cy=float(y), r=float(1 + 2 * r),
                                                     fill="#ffffff", opacity=float(0.5 + 0.5 * r)))
-    twinkles = _scatter(rng, 14, 10, lambda x, y, r: sparkle(x, y, 6 + 6 * r, "#fff6c0"))
+    twinkles = _scatter(rng, 14, 16, lambda x, y, r: sparkle(x, y, 6 + 6 * r, "#fff6c0"))
     return [el("rect", width=W, height=H, fill="#2a2a6a"), *_patches(rng, "#3a3a80", 10, 0.7), *stars, *clouds,
             *twinkles]
 
@@ -175,7 +163,7 @@ def candy(s, rng):
                   el("circle", cx=float(x), cy=float(y), r=22.0, fill=colour),
                   el("path", d="M%s %s a12 12 0 1 1 12 12" % (num(x - 12), num(y)), fill="none", stroke="#ffffff",
                      stroke_width=5.0, opacity=0.8)])
-    sprinkles = _scatter(rng, 80, 6, lambda x, y, r: el(
+    sprinkles = _scatter(rng, 80, 14, lambda x, y, r: el(
         "rect", x=float(x), y=float(y), width=10.0, height=3.0, rx=1.5,
         fill=["#ffffff", "#ffe45a", "#6ad8ff", "#8aee6a"][int(r * 4)],
         transform="rotate(%s %s %s)" % (num(r * 180), num(x), num(y))), avoid)
