@@ -22,9 +22,10 @@ def frame():
 
 
 def share_bubble():
-    """The hint beside the share button: a speech bubble promising coins."""
+    """The hint beside the share button: a speech bubble promising coins, its tail pointing right
+    at the button."""
     s = Svg(180, 110)
-    tail = "M40 78 L22 106 L70 80 Z"
+    tail = "M140 78 L158 106 L110 80 Z"
     s.add(shape(tail, "#ffffff", 4.0),
           el("rect", x=4.0, y=4.0, width=172.0, height=80.0, rx=36.0, fill="#ffffff", stroke=INK, stroke_width=4.0),
           el("circle", cx=44.0, cy=44.0, r=22.0, fill=s.radial([(0, "#fff8c0"), (0.6, "#ffd23a"), (1, "#e89a10")]),
