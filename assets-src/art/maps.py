@@ -206,7 +206,7 @@ def bar():
 
 def grid():
     s = Svg(200, 64)
-    s.add(el("rect", x=3.0, y=3.0, width=194.0, height=58.0, rx=29.0, fill="#3a2346", opacity=0.55,
+    s.add(el("rect", x=3.0, y=3.0, width=194.0, height=58.0, rx=29.0, fill="#3a2346", opacity=0.92,
              stroke="#ffffff", stroke_width=4.0),
           poly(star_points(32, 33, 22, 10, 5), s.radial([(0, "#fffbe0"), (1, "#f0a010")]), 3.0))
     return s
