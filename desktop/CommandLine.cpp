@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 namespace desktop {
@@ -52,8 +53,9 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
             } },
         { "--time",
             [](CommandLine& o, const std::string& v) {
+                // The save keeps login times as 32-bit numbers.
                 o.time = parseInteger<int64_t>(v);
-                return o.time && *o.time >= 0;
+                return o.time && *o.time >= 0 && *o.time <= std::numeric_limits<int32_t>::max();
             } },
         { "--data-dir", [](CommandLine& o, const std::string& v) { return setText(o.dataDir, v); } },
         { "--size",
@@ -118,7 +120,7 @@ const char* usageText()
            "  --frames N             run N frames (1/60 s each), then exit\n"
            "  --size WxH             frame size in pixels (default 640x960)\n"
            "  --data-dir DIR         writable directory for the save store and downloads\n"
-           "  --time EPOCH           start the game clock at EPOCH seconds\n"
+           "  --time EPOCH           start the game clock at EPOCH seconds (0-2147483647)\n"
            "  --device-id ID         the device identifier the platform side reports\n"
            "  --level N              start straight into the run of level N (1-47; 48: the endless run)\n"
            "  --autoplay             the built-in pilot flies the runs and the boss battles\n"

@@ -22,7 +22,8 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
         launchOptions(options));
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay);
-    while (!director.isEnded() && !watch.finished() && (!options.frames || loop.framesRun() < *options.frames)) {
+    while (
+        !director.isEnded() && !watch.finished() && (!options.frames || loop.framesRun() < *options.frames)) {
         loop.runFrame();
         watch.observe();
     }

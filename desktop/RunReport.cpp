@@ -12,6 +12,7 @@ std::string runReportJson(const RunReport& report)
 {
     Json::Value root(Json::objectValue);
     root["level"] = report.level;
+    root["endless"] = report.endless;
     root["result"] = report.result;
     root["stars"] = report.stars;
     root["score"] = report.score;

@@ -1,7 +1,8 @@
 #pragma once
 // The run report the host writes at exit (--report FILE): one JSON object with
-// level, result ("passed", "failed" or "running"), stars, score, coins, distance,
-// kills and frames.
+// level, endless, result ("passed", "failed", "running" or "not started"), stars,
+// score, coins, distance, kills and frames. In the endless run the level is the
+// table being flown.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@ namespace desktop {
 
 struct RunReport {
     int level = 0;
+    bool endless = false;
     std::string result = "running";
     int stars = 0;
     int score = 0;

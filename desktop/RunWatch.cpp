@@ -2,6 +2,7 @@
 
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
 
 namespace desktop {
@@ -12,6 +13,7 @@ void RunWatch::observe()
     const auto* run = scene ? dynamic_cast<const GameLayer*>(scene->getChildByTag(GameLayer::kTag)) : nullptr;
     if (!run) return;
     report_.level = run->getLevel();
+    report_.endless = dynamic_cast<const GameEndlessLayer*>(run) != nullptr;
     switch (run->getRunResult()) {
     case RunResult::Passed:
         report_.result = "passed";

@@ -60,6 +60,7 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
         { "--frames", "12x" },
         { "--time", "soon" },
         { "--time", "-5" },
+        { "--time", "2147483648" },
         { "--size", "640" },
         { "--size", "0x960" },
         { "--size", "640x" },

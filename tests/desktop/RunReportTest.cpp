@@ -12,6 +12,7 @@ TEST(RunReport, HoldsEveryFieldUnderItsName)
 {
     desktop::RunReport report;
     report.level = 12;
+    report.endless = true;
     report.result = "passed";
     report.stars = 3;
     report.score = 45210;
@@ -22,8 +23,9 @@ TEST(RunReport, HoldsEveryFieldUnderItsName)
     Json::Value root;
     std::istringstream in(desktop::runReportJson(report));
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr));
-    EXPECT_EQ(root.size(), 8u);
+    EXPECT_EQ(root.size(), 9u);
     EXPECT_EQ(root["level"].asInt(), 12);
+    EXPECT_TRUE(root["endless"].asBool());
     EXPECT_EQ(root["result"].asString(), "passed");
     EXPECT_EQ(root["stars"].asInt(), 3);
     EXPECT_EQ(root["score"].asInt(), 45210);
