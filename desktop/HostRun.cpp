@@ -4,6 +4,7 @@
 #include "desktop/RunReport.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/render/Renderer.h"
 
 #include <chrono>
@@ -33,6 +34,13 @@ int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
             "skylark2: level %d did not start (levels 31-42, 46 and 47 need the level pack)\n",
             *options.level);
         run.result = "not started";
+        status = 1;
+    }
+    // What is still unsaved gets one more try; a store that cannot be written fails the run.
+    sk::UserDefault& store = sk::UserDefault::shared();
+    run.saved = !store.hasUnsavedChanges() || store.flush();
+    if (!run.saved) {
+        std::fprintf(stderr, "skylark2: the save %s could not be written\n", store.getXMLFilePath().c_str());
         status = 1;
     }
     if (!options.screenshot.empty()) {

@@ -20,6 +20,7 @@ std::string runReportJson(const RunReport& report)
     root["distance"] = report.distance;
     root["kills"] = report.kills;
     root["frames"] = Json::UInt64(report.frames);
+    root["saved"] = report.saved;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     return Json::writeString(builder, root) + "\n";

@@ -156,6 +156,7 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 void UserDefault::setStringForKey(const std::string& key, const std::string& value)
 {
     entries_[key] = value;
+    unsaved_ = true;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
@@ -170,6 +171,7 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 void UserDefault::setBoolForKey(const std::string& key, bool value)
 {
     entries_[key] = value ? "true" : "false";
+    unsaved_ = true;
 }
 
 bool UserDefault::hasKey(const std::string& key) const
@@ -179,13 +181,16 @@ bool UserDefault::hasKey(const std::string& key) const
 
 void UserDefault::removeKey(const std::string& key)
 {
-    entries_.erase(key);
+    if (entries_.erase(key) > 0) unsaved_ = true;
 }
 
 bool UserDefault::flush()
 {
     std::string error;
-    if (writeFileAtomically(filePath_, serialise(entries_), error)) return true;
+    if (writeFileAtomically(filePath_, serialise(entries_), error)) {
+        unsaved_ = false;
+        return true;
+    }
     log("UserDefault: cannot write %s: %s", filePath_.c_str(), error.c_str());
     return false;
 }

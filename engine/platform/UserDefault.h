@@ -32,6 +32,8 @@ public:
     // Writes the whole map; false (and one log line) when the file cannot be
     // written. The entries in memory are kept either way.
     bool flush();
+    // True while a change has not reached the file (not flushed yet, or the flush failed).
+    bool hasUnsavedChanges() const { return unsaved_; }
 
     const std::string& getXMLFilePath() const { return filePath_; }
     bool isXMLFileExist() const;
@@ -44,6 +46,7 @@ private:
 
     std::string filePath_;
     std::map<std::string, std::string> entries_;
+    bool unsaved_ = false;
 };
 
 } // namespace sk

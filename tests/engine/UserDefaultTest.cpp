@@ -158,6 +158,7 @@ TEST_F(UserDefaultFile, FailedFlushReportsFalseAndKeepsMemory)
         EXPECT_FALSE(store.flush());
         EXPECT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(store.getStringForKey("coins"), "MTAw");
+        EXPECT_TRUE(store.hasUnsavedChanges());
     }
 }
 
@@ -168,7 +169,9 @@ TEST(UserDefaultShared, LivesInTheWritableDirectory)
     sk::UserDefault::purge();
     EXPECT_EQ(sk::UserDefault::shared().getXMLFilePath(), dir.path("UserDefault.xml"));
     sk::UserDefault::shared().setStringForKey("game_start", "[]");
+    EXPECT_TRUE(sk::UserDefault::shared().hasUnsavedChanges());
     ASSERT_TRUE(sk::UserDefault::shared().flush());
+    EXPECT_FALSE(sk::UserDefault::shared().hasUnsavedChanges());
     sk::UserDefault::purge();
     EXPECT_EQ(sk::UserDefault::shared().getStringForKey("game_start"), "[]");
     sk::UserDefault::purge();
