@@ -3,6 +3,7 @@
 // finger through the director's touch input: it drags the role sideways to dodge
 // barriers and the enemies it cannot shoot down in time, steers under coins and
 // items, never presses an item button, and turns down paid relives.
+// The level-run plan is AutopilotRun.cpp, its kill estimate AutopilotKills.cpp.
 //
 // In a boss battle it keeps the role under the boss, shooting, and slides out
 // of the way of the boss's shots, its rush enemies and the boss itself
@@ -21,16 +22,19 @@ class Role;
 
 class Autopilot : public sk::Node {
 public:
-    // Points a frame the pilot drags the role in a boss battle.
+    // Points a frame the pilot drags the role in the level run and in a boss battle.
+    static constexpr float kRunFingerStep = 12;
     static constexpr float kBattleFingerStep = 20;
+    // The height the role flies at in the level run.
+    static constexpr float kCruiseY = 200;
 
     static sk::RefPtr<Autopilot> create();
     bool init() override;
     void update(float dt) override;
 
-    // Where the pilot wants the role to be this frame (the best of a row of
-    // candidate positions); exposed for tests.
-    static float chooseX(const GameLayer& run);
+    // Where the pilot drags the role toward in the level run: the first step
+    // of its best path over the next frames (AutopilotRun.cpp); exposed for tests.
+    static sk::Vec2 choosePoint(const GameLayer& run);
     // The same for a boss battle; it notes where the shots and enemies are, to
     // tell their speed next frame.
     float chooseBattleX(const GameBossDialogLayer& battle);

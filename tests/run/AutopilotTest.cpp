@@ -1,6 +1,7 @@
 // The built-in pilot flying a run through the touch input.
 
 #include "game/run/Autopilot.h"
+#include "content/RoleManager.h"
 #include "persistence/GameManager.h"
 #include "tests/run/RunFixture.h"
 
@@ -52,5 +53,29 @@ TEST_F(AutopilotTest, TurnsDownAPaidRelive)
     EXPECT_EQ(game->getDeathCount(), 1);
     EXPECT_EQ(GameManager::sharedGameManager()->getCoinCount(), 100000);
 }
+
+class AutopilotTrapTest : public AutopilotTest, public testing::WithParamInterface<int> { };
+
+TEST_P(AutopilotTrapTest, GetsOutOfABarrierRowWithStrongEnemiesBesideIt)
+{
+    // Past a row open only on the left comes a row whose barriers close the left
+    // while two strong enemies come down beside them, and two more behind those:
+    // she cannot wait on the left, nor slide round the enemies in time; she has to
+    // shoot her way under them, with her pets' help, and hold out there.
+    RoleManager::sharedRoleManager()->setRoleLevel(ROLE_LADY, GetParam());
+    choosePets(PET_ICE, GetParam(), PET_BOMB, GetParam());
+    GameLayer* game = fly("20,11,27,40,17,40,27,3,140,1,0,0,0,2,116,1,0,0,0,2,121,1\n"
+                          "30,11,40,17,40,17,40,0,0,0,3,104,1,0,0,0,3,114,1,0,0,0\n"
+                          "56,11,7,6,4,5,5\n"
+                          "84,11,4,3,17,17,7,0,0,0,0,0,0,3,110,1,3,111,1,0,0,0\n"
+                          "96,11,40,40,17,27,40,0,0,0,0,0,0,3,106,1,3,134,1,0,0,0\n");
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(finish(game));
+    EXPECT_EQ(game->getRunResult(), RunResult::Passed);
+    EXPECT_EQ(game->getDeathCount(), 0);
+}
+
+// Role and pet levels.
+INSTANTIATE_TEST_SUITE_P(Levels, AutopilotTrapTest, testing::Values(35, 40, 60));
 
 } // namespace
