@@ -1,6 +1,7 @@
 #include "desktop/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -9,12 +10,25 @@ namespace desktop {
 namespace {
 
 constexpr int kLastLevel = 48;
+constexpr double kLongestBattleWait = 600; // seconds
+constexpr double kFramesPerSecond = 60; // the host's fixed frame rate
 
 template <class Int> std::optional<Int> parseInteger(std::string_view text)
 {
     Int value {};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// 0 to kLongestBattleWait seconds, decimals allowed.
+std::optional<double> parseSeconds(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()
+        || !(value >= 0 && value <= kLongestBattleWait))
+        return std::nullopt;
     return value;
 }
 
@@ -73,6 +87,11 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
             [](CommandLine& o, const std::string& v) { return setOptionalText(o.redemptionUrl, v); } },
         { "--content-url",
             [](CommandLine& o, const std::string& v) { return setOptionalText(o.contentUrl, v); } },
+        { "--battle-seconds",
+            [](CommandLine& o, const std::string& v) {
+                o.battleSeconds = parseSeconds(v);
+                return o.battleSeconds.has_value();
+            } },
         { "--level",
             [](CommandLine& o, const std::string& v) {
                 o.level = parseInteger<int>(v);
@@ -124,12 +143,19 @@ const char* usageText()
            "  --device-id ID         the device identifier the platform side reports\n"
            "  --level N              start straight into the run of level N (1-47; 48: the endless run)\n"
            "  --autoplay             the built-in pilot flies the runs and the boss battles\n"
+           "  --battle-seconds S     exit S seconds after a boss battle opens\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
            "  --report FILE          write a JSON run report at exit\n"
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"
            "  --help                 print this text and exit\n";
+}
+
+std::optional<uint64_t> battleFrames(const CommandLine& options)
+{
+    if (!options.battleSeconds) return std::nullopt;
+    return static_cast<uint64_t>(std::llround(*options.battleSeconds * kFramesPerSecond));
 }
 
 } // namespace desktop

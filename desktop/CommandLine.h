@@ -25,6 +25,7 @@ struct CommandLine {
     std::optional<std::string> contentUrl;
     std::optional<int> level; // 1..48
     bool autoplay = false;
+    std::optional<double> battleSeconds; // end this long after a boss battle opens
     bool help = false; // print the usage and exit
 };
 
@@ -36,5 +37,7 @@ struct ParseResult {
 // `args` excludes the program name.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 const char* usageText();
+// --battle-seconds in whole frames, if given.
+std::optional<uint64_t> battleFrames(const CommandLine& options);
 
 } // namespace desktop

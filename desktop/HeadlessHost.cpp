@@ -21,7 +21,7 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
         launchOptions(options));
     sk::HeadlessLoop loop(director, clock);
-    RunWatch watch(options.autoplay);
+    RunWatch watch(options.autoplay, battleFrames(options));
     while (
         !director.isEnded() && !watch.finished() && (!options.frames || loop.framesRun() < *options.frames)) {
         loop.runFrame();

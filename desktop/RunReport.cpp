@@ -21,6 +21,7 @@ std::string runReportJson(const RunReport& report)
     root["kills"] = report.kills;
     root["frames"] = Json::UInt64(report.frames);
     root["saved"] = report.saved;
+    root["boss"] = report.boss;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     return Json::writeString(builder, root) + "\n";

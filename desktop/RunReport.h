@@ -1,7 +1,7 @@
 #pragma once
 // The run report the host writes at exit (--report FILE): one JSON object with
 // level, endless, result ("passed", "failed", "running" or "not started"), stars,
-// score, coins, distance, kills, frames and saved. In the endless run the level is the
+// score, coins, distance, kills, frames, saved and boss. In the endless run the level is the
 // table being flown.
 
 #include <cstdint>
@@ -20,6 +20,7 @@ struct RunReport {
     int kills = 0;
     uint64_t frames = 0;
     bool saved = true; // false when the save store could not be written
+    int boss = 0; // the type of the boss being fought in the last frame, 0 outside a battle
 };
 
 std::string runReportJson(const RunReport& report);

@@ -91,7 +91,7 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
     installSdlTextInput();
     WindowInput input(window, [&renderer](sk::Vec2 point) { return renderer->windowToFrame(point); });
     RealTimeLoop loop(director, clock, *renderer);
-    RunWatch watch(options.autoplay);
+    RunWatch watch(options.autoplay, battleFrames(options));
     bool open = true;
     while (open && !director.isEnded() && !watch.finished()) {
         for (SDL_Event event; open && SDL_PollEvent(&event);)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of each boss in the middle of a volley: every boss level flown by the
-# pilot with an upgraded test profile (tools/qa-profile.py) and a fixed clock, so
-# the frames below fall inside a volley. Writes boss-<type>-level-<n>.png into
-# the folder given (default build/boss-pictures/). Needs the release build.
+# pilot with an upgraded test profile (tools/qa-profile.py), stopped a fixed time
+# after its battle opens. Writes boss-<type>-level-<n>.png into the folder given
+# (default build/boss-pictures/). Needs the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/boss-pictures}
@@ -12,21 +12,24 @@ mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-# level, boss, frame: about 2.5 s into the battle, later for boss 23 and the changing boss
-while read -r level boss frame; do
+# level, boss, seconds after the battle opens: inside the first volley (boss 23 fires later,
+# the changing boss only once the new boss has landed)
+while read -r level boss seconds; do
     rm -rf "$data/profile"
     tools/qa-profile.py "$data/profile" --role-level 60 --pet-level 60 --pack "$pack"
     "$game" --headless --autoplay --time 1700000000 --device-id QA --data-dir "$data/profile" \
-        --level "$level" --frames "$frame" --screenshot "$out/boss-$boss-level-$level.png" >/dev/null 2>&1
+        --level "$level" --battle-seconds "$seconds" --screenshot "$out/boss-$boss-level-$level.png" \
+        --report "$data/report.json" >/dev/null 2>&1
+    grep -q "\"boss\" : $boss" "$data/report.json" || echo "no battle with boss $boss in level $level" >&2
     echo "$out/boss-$boss-level-$level.png"
 done <<'TABLE'
-6 19 4103
-12 20 5576
-18 21 5284
-24 22 5935
-30 23 6315
-45 24 4885
-36 31 6766
-46 32 5735
-42 33 7472
+6 19 2.5
+12 20 2.5
+18 21 2.5
+24 22 2.5
+30 23 3.0
+45 24 2.5
+36 31 2.5
+46 32 2.5
+42 33 4.8
 TABLE

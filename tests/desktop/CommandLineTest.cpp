@@ -11,11 +11,11 @@ using desktop::parseCommandLine;
 
 TEST(CommandLine, ParsesEveryFlag)
 {
-    const auto parsed
-        = parseCommandLine({ "--headless", "--frames", "600", "--time", "1700000000", "--data-dir", "/tmp/x",
-            "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png", "--report", "run.json",
-            "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url", "http://127.0.0.1:8080/r",
-            "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay", "--help" });
+    const auto parsed = parseCommandLine({ "--headless", "--frames", "600", "--time", "1700000000",
+        "--data-dir", "/tmp/x", "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png",
+        "--report", "run.json", "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url",
+        "http://127.0.0.1:8080/r", "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay",
+        "--help", "--battle-seconds", "2.5" });
     ASSERT_TRUE(parsed.options) << parsed.error;
     const desktop::CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -32,6 +32,8 @@ TEST(CommandLine, ParsesEveryFlag)
     EXPECT_EQ(o.level, 48);
     EXPECT_TRUE(o.autoplay);
     EXPECT_TRUE(o.help);
+    EXPECT_EQ(o.battleSeconds, 2.5);
+    EXPECT_EQ(desktop::battleFrames(o), 150u);
 }
 
 TEST(CommandLine, DefaultsWithoutFlags)
@@ -45,6 +47,7 @@ TEST(CommandLine, DefaultsWithoutFlags)
     EXPECT_FALSE(parsed.options->level);
     EXPECT_FALSE(parsed.options->autoplay);
     EXPECT_FALSE(parsed.options->help);
+    EXPECT_FALSE(desktop::battleFrames(*parsed.options));
     EXPECT_FALSE(parsed.options->analyticsUrl);
     EXPECT_TRUE(parsed.options->screenshot.empty());
     EXPECT_TRUE(parsed.options->report.empty());
@@ -61,6 +64,9 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
         { "--time", "soon" },
         { "--time", "-5" },
         { "--time", "2147483648" },
+        { "--battle-seconds", "-1" },
+        { "--battle-seconds", "soon" },
+        { "--battle-seconds", "nan" },
         { "--size", "640" },
         { "--size", "0x960" },
         { "--size", "640x" },

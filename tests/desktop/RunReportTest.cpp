@@ -21,10 +21,11 @@ TEST(RunReport, HoldsEveryFieldUnderItsName)
     report.kills = 97;
     report.frames = 7201;
     report.saved = false;
+    report.boss = 33;
     Json::Value root;
     std::istringstream in(desktop::runReportJson(report));
     ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr));
-    EXPECT_EQ(root.size(), 10u);
+    EXPECT_EQ(root.size(), 11u);
     EXPECT_EQ(root["level"].asInt(), 12);
     EXPECT_TRUE(root["endless"].asBool());
     EXPECT_EQ(root["result"].asString(), "passed");
@@ -35,6 +36,7 @@ TEST(RunReport, HoldsEveryFieldUnderItsName)
     EXPECT_EQ(root["kills"].asInt(), 97);
     EXPECT_EQ(root["frames"].asUInt64(), 7201u);
     EXPECT_FALSE(root["saved"].asBool());
+    EXPECT_EQ(root["boss"].asInt(), 33);
 }
 
 TEST(RunReport, UnwritablePathFails)
