@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutReader.h"
-#include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
@@ -22,6 +21,7 @@
 #include "ui/screens/LevelupEffect.h"
 #include "ui/screens/RoleDialogLayer.h"
 #include "ui/screens/ScreenLinks.h"
+#include "ui/startup/MapScreens.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kEndlessLevel = 48;
-constexpr int kLastFirstMapLevel = 30;
 constexpr int kCurtainZOrder = 2;
 constexpr int kCurtainUpperTag = 10103;
 constexpr int kCurtainLowerTag = 10104;
@@ -149,9 +148,7 @@ void GameConfirmLayer::keyBackClicked()
 void GameConfirmLayer::button_back_touchEvent()
 {
     playClickedEffect();
-    const bool secondMap = LevelManager::sharedLevelManager()->getAvailableLevel() > kLastFirstMapLevel
-        && DownloadManager::sharedDownloadManager()->isDownloaded();
-    transition2Layer(createLevelMap(secondMap), true);
+    transition2Layer(createProgressMapScreen(), true);
 }
 
 void GameConfirmLayer::button_role_touchEvent()
