@@ -18,13 +18,12 @@ namespace {
 
 constexpr int kSprites = 200;
 
-sk::RefPtr<sk::Texture2D> sheet(Uint8 shade)
+sk::RefPtr<sk::Texture2D> sheet(uint8_t shade)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, shade, 255 - shade, 128, 255));
-    auto texture = sk::Texture2D::createWithSurface(surface);
-    SDL_FreeSurface(surface); // the texture holds its own reference
-    return texture;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 256 * 256; ++i)
+        pixels.insert(pixels.end(), { shade, uint8_t(255 - shade), 128, 255 });
+    return sk::Texture2D::createWithPixels(256, 256, std::move(pixels));
 }
 
 void drawSprites(benchmark::State& state)

@@ -51,12 +51,15 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine()
 _Mix_Music* SdlMixerAudioEngine::music(const std::string& path)
 {
     if (auto it = music_.find(path); it != music_.end()) return it->second;
-    const std::string full = FileUtils::shared().fullPathForFilename(path);
-    Mix_Music* loaded = full.empty() ? nullptr : Mix_LoadMUS(full.c_str());
+    // Music streams from its bytes while it plays: they stay with the loaded track.
+    auto bytes = FileUtils::shared().getDataFromFile(path);
+    SDL_RWops* stream = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    Mix_Music* loaded = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
     if (!loaded) {
         log("audio: cannot load music %s", path.c_str());
         return nullptr;
     }
+    musicBytes_.emplace(path, std::move(*bytes));
     music_.emplace(path, loaded);
     return loaded;
 }
@@ -64,8 +67,9 @@ _Mix_Music* SdlMixerAudioEngine::music(const std::string& path)
 Mix_Chunk* SdlMixerAudioEngine::effect(const std::string& path)
 {
     if (auto it = effects_.find(path); it != effects_.end()) return it->second;
-    const std::string full = FileUtils::shared().fullPathForFilename(path);
-    Mix_Chunk* loaded = full.empty() ? nullptr : Mix_LoadWAV(full.c_str());
+    const auto bytes = FileUtils::shared().getDataFromFile(path);
+    SDL_RWops* stream = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    Mix_Chunk* loaded = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!loaded) {
         log("audio: cannot load effect %s", path.c_str());
         return nullptr;

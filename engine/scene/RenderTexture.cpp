@@ -11,9 +11,10 @@ bool RenderTexture::init(int width, int height)
 {
     if (width <= 0 || height <= 0 || !Node::init()) return false;
     const Size size(static_cast<float>(width), static_cast<float>(height));
-    renderer_ = std::make_unique<OffscreenRenderer>(size);
-    texture_ = Texture2D::createWithSurface(renderer_->getSurface());
-    if (!renderer_->isReady() || !texture_) return false;
+    texture_ = Texture2D::createWithPixels(width, height, std::vector<uint8_t>(size_t(width) * height * 4));
+    if (!texture_) return false;
+    renderer_ = std::make_unique<OffscreenRenderer>(*texture_);
+    if (!renderer_->isReady()) return false;
     sprite_ = Sprite::createWithTexture(texture_);
     if (!sprite_) return false;
     setContentSize(size);

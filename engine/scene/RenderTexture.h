@@ -33,8 +33,8 @@ public:
     Color4B pixelAt(int x, int y) { return renderer_->pixelAt(x, y); }
 
 private:
+    RefPtr<Texture2D> texture_; // before the renderer, which draws into its pixels and goes first
     std::unique_ptr<OffscreenRenderer> renderer_;
-    RefPtr<Texture2D> texture_;
     RefPtr<Sprite> sprite_;
 };
 

@@ -1,19 +1,26 @@
 #pragma once
-// Vector fonts through SDL2_ttf, opened once per file and size.
+// Vector fonts, opened once per file and size; the font file's bytes come through
+// FileUtils. The desktop build rasterises with SDL2_ttf.
 //
 // Font names: a name ending in ".ttf" is a file found through FileUtils; any
 // other name ("arial", "Marker Felt", "") means the bundled font
 // fonts/DejaVuSans.ttf, which also stands in for a missing file. Every call
 // works without a display.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-struct _TTF_Font;
-struct SDL_Surface;
+#include <vector>
 
 namespace sk {
+
+// An RGBA picture being drawn into (top row first, rows packed).
+struct RgbaCanvas {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
 
 class TtfFont {
 public:
@@ -25,7 +32,8 @@ public:
     // Closes every font (tests, application exit).
     static void purgeCache();
 
-    explicit TtfFont(_TTF_Font* font);
+    struct Face; // the rasteriser's open font and the file bytes it reads
+    explicit TtfFont(std::unique_ptr<Face> face);
     ~TtfFont();
     TtfFont(const TtfFont&) = delete;
     TtfFont& operator=(const TtfFont&) = delete;
@@ -34,12 +42,15 @@ public:
     float lineHeight() const;
     // Advance width of UTF-8 text on one line.
     float width(std::string_view text) const;
-    // One line of text in white on transparent; the caller frees it. Null for
-    // empty text or when SDL_ttf fails.
-    SDL_Surface* renderLine(std::string_view text) const;
+    // One line of text in white, its top left corner at pixel (x, y) of `canvas`; the
+    // glyphs' coverage replaces the canvas alpha where they fall. Nothing for empty text.
+    void drawLine(std::string_view text, RgbaCanvas& canvas, int x, int y) const;
 
 private:
-    _TTF_Font* font_;
+    // Opens `bytes` (a whole font file) at `points`; null when the rasteriser cannot.
+    static std::unique_ptr<TtfFont> open(std::vector<uint8_t> bytes, int points);
+
+    std::unique_ptr<Face> face_;
 };
 
 } // namespace sk
