@@ -7,7 +7,7 @@
 #include "persistence/UserDefaultEncrypt.h"
 #include "platform/desktop/DesktopJavaCall.h"
 #include "tests/download/DownloadTestSupport.h"
-#include "tests/download/ZipBuilder.h"
+#include "tests/support/ZipBuilder.h"
 #include "tests/support/RefusingPort.h"
 #include "tests/support/ScratchDir.h"
 

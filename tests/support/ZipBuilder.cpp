@@ -1,4 +1,4 @@
-#include "tests/download/ZipBuilder.h"
+#include "tests/support/ZipBuilder.h"
 
 #include <minizip/zip.h>
 

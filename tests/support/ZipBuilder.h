@@ -1,5 +1,5 @@
 #pragma once
-// Real zip archives for the download tests, written with minizip.
+// Real zip archives for the tests (downloads, archive assets), written with minizip.
 
 #include <string>
 #include <vector>
