@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const std::string dataDir = desktop::dataDirectory(options);
-    if (!desktop::prepareFiles(dataDir)) return 1;
+    if (!desktop::prepareFiles(dataDir, options.assetsArchive)) return 1;
     sk::FakeClock* clock = desktop::installClock(options);
     desktop::installPlatform(options, dataDir);
     return options.headless ? desktop::runHeadless(options, clock) : desktop::runWindow(options, clock);
