@@ -132,9 +132,37 @@ unsigned SdlMixerAudioEngine::playEffect(const std::string& path, bool loop)
     return static_cast<unsigned>(channel) + 1;
 }
 
+// Effect ids are mixer channels plus one; 0 is no effect.
+void SdlMixerAudioEngine::stopEffect(unsigned id)
+{
+    if (id > 0) Mix_HaltChannel(static_cast<int>(id) - 1);
+}
+
+void SdlMixerAudioEngine::pauseEffect(unsigned id)
+{
+    if (id > 0) Mix_Pause(static_cast<int>(id) - 1);
+}
+
+void SdlMixerAudioEngine::resumeEffect(unsigned id)
+{
+    if (id > 0) Mix_Resume(static_cast<int>(id) - 1);
+}
+
 void SdlMixerAudioEngine::stopAllEffects()
 {
     Mix_HaltChannel(-1);
+}
+
+void SdlMixerAudioEngine::unloadEffect(const std::string& path)
+{
+    const auto it = effects_.find(path);
+    if (it == effects_.end()) return;
+    // A chunk still playing on some channel must stop before it is freed.
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_GetChunk(channel) == it->second && Mix_Playing(channel)) Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(it->second);
+    effects_.erase(it);
 }
 
 void SdlMixerAudioEngine::setEffectsVolume(float volume)

@@ -31,7 +31,11 @@ public:
 
     void preloadEffect(const std::string& path) override;
     unsigned playEffect(const std::string& path, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
     void stopAllEffects() override;
+    void unloadEffect(const std::string& path) override;
     void setEffectsVolume(float volume) override;
     float getEffectsVolume() const override { return effectsVolume_; }
 
