@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libminizip-dev libtinyxml2-dev libstb-dev
+  zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libminizip-dev libtinyxml2-dev libstb-dev libfreetype-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
   openjdk-17-jdk-headless fonts-dejavu-core xvfb

@@ -1,7 +1,6 @@
 #include "engine/render/OffscreenRenderer.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/Texture2D.h"
 
 #include <SDL2/SDL.h>
 
@@ -10,18 +9,6 @@ namespace sk {
 OffscreenRenderer::OffscreenRenderer(Size pixels)
     : surface_(SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGBA32))
-{
-    attachSurface(pixels);
-}
-
-OffscreenRenderer::OffscreenRenderer(Texture2D& texture)
-    : surface_(SDL_CreateRGBSurfaceWithFormatFrom(texture.getPixels(), texture.getPixelsWide(),
-        texture.getPixelsHigh(), 32, texture.getPitch(), SDL_PIXELFORMAT_RGBA32))
-{
-    attachSurface(texture.getContentSize());
-}
-
-void OffscreenRenderer::attachSurface(Size pixels)
 {
     SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer) {

@@ -13,8 +13,6 @@ class OffscreenRenderer : public SdlRenderer {
 public:
     // A frame of `pixels`, cleared to transparent black.
     explicit OffscreenRenderer(Size pixels);
-    // Draws into `texture`'s own pixels (a render texture); call its contentChanged() after drawing.
-    explicit OffscreenRenderer(Texture2D& texture);
     ~OffscreenRenderer() override;
 
     void endFrame() override;
@@ -24,8 +22,6 @@ public:
     SDL_Surface* getSurface() const { return surface_; }
 
 private:
-    void attachSurface(Size pixels);
-
     SDL_Surface* surface_;
 };
 

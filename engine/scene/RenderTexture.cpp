@@ -13,7 +13,7 @@ bool RenderTexture::init(int width, int height)
     const Size size(static_cast<float>(width), static_cast<float>(height));
     texture_ = Texture2D::createWithPixels(width, height, std::vector<uint8_t>(size_t(width) * height * 4));
     if (!texture_) return false;
-    renderer_ = std::make_unique<OffscreenRenderer>(*texture_);
+    renderer_ = std::make_unique<PixelRenderer>(*texture_);
     if (!renderer_->isReady()) return false;
     sprite_ = Sprite::createWithTexture(texture_);
     if (!sprite_) return false;
@@ -29,7 +29,6 @@ void RenderTexture::clear(Color4F color)
     renderer_->beginFrame();
     renderer_->clear(toColor4B(color));
     renderer_->endFrame();
-    texture_->contentChanged();
 }
 
 void RenderTexture::drawNode(Node& node)
@@ -42,7 +41,6 @@ void RenderTexture::drawNode(Node& node)
     renderer_->beginFrame();
     node.visit(*renderer_, designToTexture * parentToDesign);
     renderer_->endFrame();
-    texture_->contentChanged();
 }
 
 } // namespace sk

@@ -2,11 +2,11 @@
 // A picture drawn at run time: clear it to a colour, draw nodes into it, and its
 // sprite (a child, centred on the render texture's position) shows the result.
 //
-// It draws at once, through an offscreen renderer of its own, so it works the
+// It draws at once, through a pixel renderer of its own, so it works the
 // same with a window, headless, or with no renderer attached at all. The texture's
 // lower-left pixel is design point (0, 0): a node lands where it would on screen.
 
-#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelRenderer.h"
 #include "engine/scene/Sprite.h"
 
 #include <memory>
@@ -34,7 +34,7 @@ public:
 
 private:
     RefPtr<Texture2D> texture_; // before the renderer, which draws into its pixels and goes first
-    std::unique_ptr<OffscreenRenderer> renderer_;
+    std::unique_ptr<PixelRenderer> renderer_;
     RefPtr<Sprite> sprite_;
 };
 

@@ -35,21 +35,26 @@ TtfFont* TtfFont::get(const std::string& fontName, float fontSize)
     if (const auto it = fonts().find(key); it != fonts().end()) return it->second.get();
 
     auto bytes = path.empty() ? std::nullopt : FileUtils::shared().getDataFromFile(path);
-    std::unique_ptr<TtfFont> font = bytes ? open(std::move(*bytes), points) : nullptr;
-    if (!font) {
+    std::unique_ptr<FontRasterizer> rasterizer = bytes ? openFreeTypeRasterizer(std::move(*bytes), points) : nullptr;
+    if (!rasterizer) {
         // One line per name, not one per label.
         static std::set<std::string> reported;
         if (reported.insert(fontName).second) log("font %s cannot be opened", fontName.c_str());
         return nullptr;
     }
     auto& slot = fonts()[std::move(key)];
-    slot = std::move(font);
+    slot = std::make_unique<TtfFont>(std::move(rasterizer));
     return slot.get();
 }
 
 void TtfFont::purgeCache()
 {
     fonts().clear();
+}
+
+TtfFont::TtfFont(std::unique_ptr<FontRasterizer> rasterizer)
+    : rasterizer_(std::move(rasterizer))
+{
 }
 
 } // namespace sk
