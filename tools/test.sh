@@ -6,3 +6,7 @@ tools/install-deps.sh
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug -j "$(nproc)"
+# The phone's library without SDL, and its JVM tests.
+cmake --preset phone-linux
+cmake --build --preset phone-linux -j "$(nproc)"
+ctest --preset phone-linux

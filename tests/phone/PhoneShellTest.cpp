@@ -166,7 +166,7 @@ TEST_F(PhoneShell, SplashHomeAndTapsToTheMapFromTheArchive)
     int frames = 0;
     EXPECT_TRUE(drawUntil([&] { return screenOf<SelectLevelLayer>() != nullptr; }, std::chrono::seconds(120),
         [&] {
-            if (++frames % 30 == 0) tap(320, 480);
+            if (++frames % 10 == 0) tap(320, 480);
         }));
     EXPECT_TRUE(contains(takeJavaCalls(), "playEffect(" + apk_ + "/assets/music/click.mp3)"));
 }
