@@ -35,6 +35,9 @@ struct Vertex2D {
     Vec2 texCoord;
 };
 
+// Uploads of textures unused for this many frames are given back (the texture may be gone).
+inline constexpr uint64_t kUploadLifetimeFrames = 600;
+
 struct RenderStats {
     unsigned batches = 0;
     unsigned triangles = 0;

@@ -12,9 +12,6 @@
 namespace sk {
 namespace {
 
-// Uploads unused for this many frames are given back (their texture may be gone).
-constexpr uint64_t kUploadLifetimeFrames = 600;
-
 SDL_BlendMode sdlBlend(BlendMode blend)
 {
     switch (blend) {

@@ -55,4 +55,14 @@ Texture2D::~Texture2D()
     SDL_FreeSurface(surface_);
 }
 
+const uint8_t* Texture2D::getPixels() const
+{
+    return static_cast<const uint8_t*>(surface_->pixels);
+}
+
+int Texture2D::getPitch() const
+{
+    return surface_->pitch;
+}
+
 } // namespace sk

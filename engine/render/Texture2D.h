@@ -37,6 +37,9 @@ public:
     bool isAliased() const { return aliased_; }
 
     SDL_Surface* getSurface() const { return surface_; }
+    // The decoded pixels (RGBA, top row first) and the bytes from one row to the next.
+    const uint8_t* getPixels() const;
+    int getPitch() const;
     // Unique over the process; renderers key their uploads by it.
     uint64_t getId() const { return id_; }
     uint32_t getVersion() const { return version_; }
