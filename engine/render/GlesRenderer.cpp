@@ -247,7 +247,10 @@ unsigned GlesRenderer::uploadOf(const Texture2D& texture)
     if (!changed) return upload.texture;
     flush();
     glBindTexture(GL_TEXTURE_2D, upload.texture);
-    if (upload.version != texture.getVersion()) uploadPixels(texture, scratch_);
+    if (upload.version != texture.getVersion()) {
+        uploadPixels(texture, scratch_);
+        ++stats_.uploads;
+    }
     if (upload.aliased != texture.isAliased()) setFilter(texture.isAliased());
     upload.version = texture.getVersion();
     upload.aliased = texture.isAliased();

@@ -41,6 +41,7 @@ inline constexpr uint64_t kUploadLifetimeFrames = 600;
 struct RenderStats {
     unsigned batches = 0;
     unsigned triangles = 0;
+    unsigned uploads = 0; // textures whose pixels were sent to the backend
 };
 
 class Renderer {

@@ -218,6 +218,7 @@ SDL_Texture* SdlRenderer::uploadOf(const Texture2D& texture)
     if (upload.version != texture.getVersion()) {
         SDL_UpdateTexture(upload.texture, nullptr, surface->pixels, surface->pitch);
         upload.version = texture.getVersion();
+        ++stats_.uploads;
     }
     if (upload.aliased != texture.isAliased()) {
         SDL_SetTextureScaleMode(
