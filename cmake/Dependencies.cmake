@@ -13,6 +13,9 @@ if(NOT SKYLARK_PHONE)
   pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
   pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 endif()
+# OpenGL ES 2.0 and EGL (libglvnd); Mesa provides them on machines without a GPU.
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 find_package(Threads REQUIRED)
 # FindJNI looks under JAVA_HOME; derive it from javac when it is not set.
 if(NOT DEFINED ENV{JAVA_HOME} AND NOT JAVA_HOME)

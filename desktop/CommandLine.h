@@ -11,6 +11,9 @@
 
 namespace desktop {
 
+// The drawing backend: OpenGL ES 2.0, or SDL's renderer (in memory headless).
+enum class RendererChoice { Gl, Software };
+
 struct CommandLine {
     bool headless = false;
     std::optional<uint64_t> frames; // run this many frames, then exit; otherwise until the game ends
@@ -28,6 +31,7 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<double> battleSeconds; // end this long after a boss battle opens
     bool help = false; // print the usage and exit
+    std::optional<RendererChoice> renderer; // empty: gl in a window, software headless
 };
 
 struct ParseResult {
@@ -38,6 +42,8 @@ struct ParseResult {
 // `args` excludes the program name.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 const char* usageText();
+// --renderer, or the default for the way the host runs.
+RendererChoice rendererFor(const CommandLine& options);
 // --battle-seconds in whole frames, if given.
 std::optional<uint64_t> battleFrames(const CommandLine& options);
 

@@ -1,13 +1,11 @@
 #include "app/RendererEntry.h"
+#include "desktop/HostRenderer.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/HeadlessLoop.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Scene.h"
-
-#include <memory>
 
 namespace desktop {
 
@@ -16,8 +14,9 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     sk::Director& director = sk::Director::shared();
     // Drawing a frame in software costs far more than its logic, so the run goes
     // undrawn and only the state after the last frame is drawn for the screenshot.
-    std::unique_ptr<sk::OffscreenRenderer> renderer;
-    if (!options.screenshot.empty()) renderer = std::make_unique<sk::OffscreenRenderer>(options.frameSize);
+    HeadlessDrawing drawing;
+    if (!options.screenshot.empty()) drawing = createHeadlessRenderer(options);
+    sk::Renderer* renderer = drawing.renderer.get();
     rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
         launchOptions(options));
     sk::HeadlessLoop loop(director, clock);
@@ -29,7 +28,7 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     }
     if (renderer && director.getRunningScene())
         renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
-    return finishRun(options, renderer.get(), watch.report());
+    return finishRun(options, renderer, watch.report());
 }
 
 } // namespace desktop

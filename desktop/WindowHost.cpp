@@ -1,4 +1,5 @@
 #include "app/RendererEntry.h"
+#include "desktop/HostRenderer.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FrameStepper.h"
 #include "engine/platform/HeadlessLoop.h"
-#include "engine/render/WindowRenderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -23,7 +23,7 @@ namespace {
 constexpr float kDisplayShare = 0.9f;
 
 // A window of the frame's shape, scaled down to fit the display.
-SDL_Window* openWindow(sk::Size frame)
+SDL_Window* openWindow(sk::Size frame, uint32_t flags)
 {
     float scale = 1;
     SDL_Rect usable;
@@ -34,7 +34,7 @@ SDL_Window* openWindow(sk::Size frame)
     const int width = std::max(1, static_cast<int>(frame.width * scale));
     const int height = std::max(1, static_cast<int>(frame.height * scale));
     return SDL_CreateWindow("Skylark 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | flags);
 }
 
 // Steps of exactly one frame interval, as many as real time asks for (FrameStepper);
@@ -77,20 +77,20 @@ private:
 
 int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
 {
-    auto renderer = std::make_unique<sk::WindowRenderer>(window, options.frameSize);
-    if (!renderer->isReady()) {
+    WindowDrawing drawing = createWindowRenderer(options, window);
+    if (!drawing.renderer) {
         std::fprintf(stderr, "skylark2: cannot draw into the window: %s\n", SDL_GetError());
         return 1;
     }
     sk::AudioEngine::install(sk::SdlMixerAudioEngine::open());
     sk::Director& director = sk::Director::shared();
-    director.setRenderer(renderer.get());
+    director.setRenderer(drawing.renderer.get());
     rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
         launchOptions(options));
 
     installSdlTextInput();
-    WindowInput input(window, [&renderer](sk::Vec2 point) { return renderer->windowToFrame(point); });
-    RealTimeLoop loop(director, clock, *renderer);
+    WindowInput input(window, drawing.windowToFrame);
+    RealTimeLoop loop(director, clock, *drawing.renderer);
     RunWatch watch(options.autoplay, battleFrames(options));
     bool open = true;
     while (open && !director.isEnded() && !watch.finished()) {
@@ -99,7 +99,7 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
         if (open) open = loop.advance(options.frames);
         watch.observe();
     }
-    return finishRun(options, renderer.get(), watch.report());
+    return finishRun(options, drawing.renderer.get(), watch.report());
 }
 
 } // namespace
@@ -110,7 +110,7 @@ int runWindow(const CommandLine& options, sk::FakeClock* clock)
         std::fprintf(stderr, "skylark2: no display (%s); try --headless\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = openWindow(options.frameSize);
+    SDL_Window* window = openWindow(options.frameSize, prepareWindowFlags(options));
     int status = 1;
     if (window) {
         status = play(options, clock, window);

@@ -2,6 +2,7 @@
 // rendering thread: a drawing surface was created, a display frame is due, and the app went to
 // the background or came back.
 #include "android/jni/JniGuard.h"
+#include "android/jni/SurfaceRenderer.h"
 #include "app/RendererEntry.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
@@ -12,6 +13,8 @@
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeInit(
     JNIEnv*, jobject, jint width, jint height)
 {
+    // Graphics first: screens told of the new surface may draw.
+    attachSurfaceRenderer(width, height);
     rendererInit(width, height);
 }
 

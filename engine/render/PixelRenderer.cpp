@@ -1,9 +1,7 @@
 #include "engine/render/PixelRenderer.h"
 
-#include "engine/base/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture2D.h"
-
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -207,14 +205,7 @@ Color4B PixelRenderer::pixelAt(int x, int y) const
 
 bool PixelRenderer::saveScreenshot(const std::string& path)
 {
-    return writePngFile(path, width_, height_, target_);
-}
-
-bool writePngFile(const std::string& path, int width, int height, const uint8_t* rgba)
-{
-    const bool ok = width > 0 && height > 0 && stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4) != 0;
-    if (!ok) log("Renderer: cannot write screenshot %s", path.c_str());
-    return ok;
+    return writePng(path, width_, height_, target_, width_ * 4);
 }
 
 } // namespace sk

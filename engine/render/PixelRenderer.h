@@ -60,8 +60,4 @@ private:
     BlendMode batchBlend_ = BlendMode::Alpha;
 };
 
-// Writes `height` rows of `width` RGBA pixels (top row first, packed) as a PNG file; false
-// (one log line) when it cannot be written.
-bool writePngFile(const std::string& path, int width, int height, const uint8_t* rgba);
-
 } // namespace sk

@@ -1,6 +1,7 @@
 // The phone build's library driven as the phone's Java shell drives it, in a real JVM: the
 // shell hands over an APK-shaped archive (the source tree's assets/ are not reachable) and its
-// files folder, creates the surface, renders frames and forwards touches. The splash gives way
+// files folder, makes a GL context current as its GL view does, creates the surface, renders
+// frames and forwards touches; frames are read back from GL. The splash gives way
 // to the home screen, whose tune the Java sound class is asked to loop; a tap (and taps through
 // the opening story of a first start) reach the first map, each click sent to Java too.
 #include "tests/jni/TestJvm.h"
@@ -8,7 +9,8 @@
 #include "app/RendererEntry.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/PixelRenderer.h"
+#include "engine/render/EglPbufferContext.h"
+#include "engine/render/PngFile.h"
 #include "engine/scene/Scene.h"
 #include "persistence/GameManager.h"
 #include "tests/support/ScratchDir.h"
@@ -16,6 +18,7 @@
 #include "ui/startup/HomeLayer.h"
 #include "ui/startup/Preload.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +46,22 @@ jobject newGlobalObject(const char* className)
 bool contains(const std::vector<std::string>& calls, const std::string& call)
 {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+
+// The current GL surface, top row first.
+std::vector<uint8_t> readSurface()
+{
+    std::vector<uint8_t> rows(size_t(kWidth) * kHeight * 4);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    std::vector<uint8_t> picture(rows.size());
+    const size_t row = size_t(kWidth) * 4;
+    for (size_t y = 0; y < size_t(kHeight); ++y)
+        std::copy_n(rows.begin() + std::ptrdiff_t((kHeight - 1 - y) * row), row,
+            picture.begin() + std::ptrdiff_t(y * row));
+    return picture;
 }
 
 class PhoneShell : public testing::Test {
@@ -102,9 +121,9 @@ protected:
     // A finger down and up at a design point of the 640 x 960 frame (frame y runs down).
     void tap(float x, float y)
     {
-        call(view_, "onPointerDown", "(IFF)V", 0, x, 960 - y);
+        call(view_, "onPointerDown", "(IFF)V", 0, x, kHeight - y);
         drawFrame();
-        call(view_, "onPointerUp", "(IFF)V", 0, x, 960 - y);
+        call(view_, "onPointerUp", "(IFF)V", 0, x, kHeight - y);
         drawFrame();
     }
 
@@ -139,10 +158,11 @@ protected:
 
 TEST_F(PhoneShell, SplashHomeAndTapsToTheMapFromTheArchive)
 {
-    call(renderer_, "onSurfaceCreated", "(II)V", 640, 960);
-    // The drawing the surface gets: frames land in memory and are read back from there.
-    sk::PixelRenderer frame({ 640, 960 });
-    sk::Director::shared().setRenderer(&frame);
+    // The GL view's context, current on the rendering thread before the surface is reported.
+    const auto context = sk::EglPbufferContext::create({ float(kWidth), float(kHeight) });
+    ASSERT_NE(context, nullptr) << "no EGL display or OpenGL ES 2.0 context on this machine";
+    call(renderer_, "onSurfaceCreated", "(II)V", kWidth, kHeight);
+    ASSERT_NE(sk::Director::shared().getRenderer(), nullptr) << "nativeInit attached no renderer";
     EXPECT_EQ(sk::FileUtils::shared().resourceRoots(), std::vector<std::string> { apk_ + "/assets" });
 
     ASSERT_TRUE(drawUntil([&] { return screenOf<Preload>() != nullptr; }, std::chrono::seconds(10)));
@@ -150,14 +170,11 @@ TEST_F(PhoneShell, SplashHomeAndTapsToTheMapFromTheArchive)
     // Let the home screen settle on screen, then read the frame back.
     const auto settle = Clock::now() + std::chrono::seconds(1);
     drawUntil([&] { return Clock::now() > settle; }, std::chrono::seconds(5));
-    ASSERT_TRUE(frame.saveScreenshot(SKYLARK_PICTURE_DIR "/phone-home.png"));
+    const std::vector<uint8_t> home = readSurface();
+    ASSERT_TRUE(sk::writePng(SKYLARK_PICTURE_DIR "/phone-home.png", kWidth, kHeight, home.data(), kWidth * 4));
     std::set<uint32_t> colours;
-    for (int y = 0; y < 960; y += 8) {
-        for (int x = 0; x < 640; x += 8) {
-            const sk::Color4B c = frame.pixelAt(x, y);
-            colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
-        }
-    }
+    for (size_t i = 0; i < home.size(); i += 4 * 7)
+        colours.insert(uint32_t(home[i]) << 16 | uint32_t(home[i + 1]) << 8 | home[i + 2]);
     EXPECT_GT(colours.size(), 50u) << "the home screen drew next to nothing";
     EXPECT_TRUE(contains(takeJavaCalls(), "playMusicLooping(" + apk_ + "/assets/" + HomeLayer::kMusic + ")"));
 
