@@ -35,7 +35,8 @@ void JavaAudioEngine::preloadBackgroundMusic(const std::string& path)
 
 void JavaAudioEngine::playBackgroundMusic(const std::string& path, bool loop)
 {
-    if (auto file = soundFile(path, "music")) callSound(loop ? "playMusicLooping" : "playMusic", kPathArgument, *file);
+    if (auto file = soundFile(path, "music"))
+        callSound(loop ? "playMusicLooping" : "playMusic", kPathArgument, *file);
 }
 
 void JavaAudioEngine::pauseBackgroundMusic()
@@ -73,7 +74,8 @@ unsigned JavaAudioEngine::playEffect(const std::string& path, bool loop)
 {
     const auto file = soundFile(path, "effect");
     if (!file) return 0;
-    const int id = javaResultOr(callSound(loop ? "playEffectLooping" : "playEffect", "(Ljava/lang/String;)I", *file), 0);
+    const int id = javaResultOr(
+        callSound(loop ? "playEffectLooping" : "playEffect", "(Ljava/lang/String;)I", *file), 0);
     return id > 0 ? static_cast<unsigned>(id) : 0;
 }
 

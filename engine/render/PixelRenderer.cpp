@@ -37,8 +37,8 @@ Rgba sample(const Texture2D& t, float u, float v)
     const auto mix = [&](float c00, float c10, float c01, float c11) {
         return (c00 * (1 - wx) + c10 * wx) * (1 - wy) + (c01 * (1 - wx) + c11 * wx) * wy;
     };
-    return { mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g), mix(p00.b, p10.b, p01.b, p11.b),
-        mix(p00.a, p10.a, p01.a, p11.a) };
+    return { mix(p00.r, p10.r, p01.r, p11.r), mix(p00.g, p10.g, p01.g, p11.g),
+        mix(p00.b, p10.b, p01.b, p11.b), mix(p00.a, p10.a, p01.a, p11.a) };
 }
 
 uint8_t toByte(float v)
@@ -141,7 +141,8 @@ void PixelRenderer::countBatch(const Texture2D* texture, BlendMode blend)
     ++stats_.batches;
 }
 
-void PixelRenderer::drawTriangles(const Texture2D* texture, std::span<const Vertex2D> vertices, BlendMode blend)
+void PixelRenderer::drawTriangles(
+    const Texture2D* texture, std::span<const Vertex2D> vertices, BlendMode blend)
 {
     if (vertices.size() < 3) return;
     countBatch(texture, blend);
@@ -149,7 +150,8 @@ void PixelRenderer::drawTriangles(const Texture2D* texture, std::span<const Vert
         fillTriangle(texture, vertices[i], vertices[i + 1], vertices[i + 2], blend);
 }
 
-void PixelRenderer::drawQuad(const Texture2D* texture, const std::array<Vertex2D, 4>& corners, BlendMode blend)
+void PixelRenderer::drawQuad(
+    const Texture2D* texture, const std::array<Vertex2D, 4>& corners, BlendMode blend)
 {
     countBatch(texture, blend);
     fillTriangle(texture, corners[0], corners[1], corners[2], blend);

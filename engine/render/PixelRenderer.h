@@ -27,7 +27,8 @@ public:
     void beginFrame() override;
     void endFrame() override;
     void clear(Color4B color) override;
-    void drawTriangles(const Texture2D* texture, std::span<const Vertex2D> vertices, BlendMode blend) override;
+    void drawTriangles(
+        const Texture2D* texture, std::span<const Vertex2D> vertices, BlendMode blend) override;
     void drawQuad(const Texture2D* texture, const std::array<Vertex2D, 4>& corners, BlendMode blend) override;
     bool saveScreenshot(const std::string& path) override;
     const RenderStats& getStats() const override { return stats_; }
@@ -42,8 +43,8 @@ protected:
 
 private:
     void countBatch(const Texture2D* texture, BlendMode blend);
-    void fillTriangle(const Texture2D* texture, const Vertex2D& a, const Vertex2D& b, const Vertex2D& c,
-        BlendMode blend);
+    void fillTriangle(
+        const Texture2D* texture, const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, BlendMode blend);
 
     std::vector<uint8_t> ownPixels_;
     uint8_t* target_ = nullptr;

@@ -41,7 +41,8 @@ public:
     {
         bytes_ = std::move(bytes);
         if (bytes_.empty() || bytes_.size() > LONG_MAX || FT_Init_FreeType(&library_) != 0) return false;
-        if (FT_New_Memory_Face(library_, bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) {
+        if (FT_New_Memory_Face(library_, bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face_)
+            != 0) {
             face_ = nullptr;
             return false;
         }

@@ -4,7 +4,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/TtfFont.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -35,7 +35,8 @@ TtfFont* TtfFont::get(const std::string& fontName, float fontSize)
     if (const auto it = fonts().find(key); it != fonts().end()) return it->second.get();
 
     auto bytes = path.empty() ? std::nullopt : FileUtils::shared().getDataFromFile(path);
-    std::unique_ptr<FontRasterizer> rasterizer = bytes ? openFreeTypeRasterizer(std::move(*bytes), points) : nullptr;
+    std::unique_ptr<FontRasterizer> rasterizer
+        = bytes ? openFreeTypeRasterizer(std::move(*bytes), points) : nullptr;
     if (!rasterizer) {
         // One line per name, not one per label.
         static std::set<std::string> reported;

@@ -3,9 +3,9 @@
 #include "engine/platform/UserDefault.h"
 #include "online/AssetsManager320.h"
 #include "tests/download/DownloadTestSupport.h"
-#include "tests/support/ZipBuilder.h"
 #include "tests/support/RefusingPort.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 

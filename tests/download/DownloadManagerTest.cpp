@@ -7,9 +7,9 @@
 #include "persistence/UserDefaultEncrypt.h"
 #include "platform/desktop/DesktopJavaCall.h"
 #include "tests/download/DownloadTestSupport.h"
-#include "tests/support/ZipBuilder.h"
 #include "tests/support/RefusingPort.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -59,8 +59,8 @@ TEST_F(SoundJni, MusicAndEffectsReachTheJavaSoundClass)
         (std::vector<std::string> { "preloadMusic(" + music + ")", "playMusicLooping(" + music + ")",
             "pauseMusic()", "resumeMusic()", "stopMusic()", "playMusic(" + music + ")", "setMusicVolume(1.0)",
             "preloadEffect(" + click + ")", "playEffect(" + click + ")", "playEffectLooping(" + click + ")",
-            "pauseEffect(" + id + ")", "resumeEffect(" + id + ")", "stopEffect(" + id + ")", "stopAllEffects()",
-            "unloadEffect(" + click + ")", "setEffectsVolume(0.25)" }));
+            "pauseEffect(" + id + ")", "resumeEffect(" + id + ")", "stopEffect(" + id + ")",
+            "stopAllEffects()", "unloadEffect(" + click + ")", "setEffectsVolume(0.25)" }));
 }
 
 TEST_F(SoundJni, AMissingFileIsNotSentAndAnUnknownEffectIsIgnored)
@@ -72,8 +72,8 @@ TEST_F(SoundJni, AMissingFileIsNotSentAndAnUnknownEffectIsIgnored)
     audio.stopEffect(0);
     EXPECT_EQ(takeJavaCalls(), std::vector<std::string> {});
     EXPECT_EQ(log.lines(),
-        (std::vector<std::string> { "audio: cannot load music music/none.mp3",
-            "audio: cannot load effect music/none.mp3" }));
+        (std::vector<std::string> {
+            "audio: cannot load music music/none.mp3", "audio: cannot load effect music/none.mp3" }));
 }
 
 } // namespace

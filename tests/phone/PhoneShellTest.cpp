@@ -106,7 +106,8 @@ protected:
         EXPECT_FALSE(env->ExceptionCheck());
     }
 
-    template <typename... Args> void call(jobject target, const char* method, const char* signature, Args... args)
+    template <typename... Args>
+    void call(jobject target, const char* method, const char* signature, Args... args)
     {
         JNIEnv* env = testJniEnv();
         jclass type = env->GetObjectClass(target);
@@ -138,7 +139,8 @@ protected:
 
     // Renders display frames until `done` holds, `between` running after each; false after
     // `limit` of wall-clock time.
-    bool drawUntil(const std::function<bool()>& done, std::chrono::seconds limit,
+    bool drawUntil(
+        const std::function<bool()>& done, std::chrono::seconds limit,
         const std::function<void()>& between = [] {})
     {
         const auto end = Clock::now() + limit;
@@ -171,7 +173,8 @@ TEST_F(PhoneShell, SplashHomeAndTapsToTheMapFromTheArchive)
     const auto settle = Clock::now() + std::chrono::seconds(1);
     drawUntil([&] { return Clock::now() > settle; }, std::chrono::seconds(5));
     const std::vector<uint8_t> home = readSurface();
-    ASSERT_TRUE(sk::writePng(SKYLARK_PICTURE_DIR "/phone-home.png", kWidth, kHeight, home.data(), kWidth * 4));
+    ASSERT_TRUE(
+        sk::writePng(SKYLARK_PICTURE_DIR "/phone-home.png", kWidth, kHeight, home.data(), kWidth * 4));
     std::set<uint32_t> colours;
     for (size_t i = 0; i < home.size(); i += 4 * 7)
         colours.insert(uint32_t(home[i]) << 16 | uint32_t(home[i + 1]) << 8 | home[i + 2]);

@@ -19,8 +19,8 @@ std::vector<uint8_t> bundledFont()
     return bytes ? *bytes : std::vector<uint8_t> {};
 }
 
-const char* const kTexts[] = { "Level 12", "AVATAR WAVE", "Tap to start", "coins: 1,000", "fi ff Ty To",
-    "Wj", " ", "x", "99%", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac 5" };
+const char* const kTexts[] = { "Level 12", "AVATAR WAVE", "Tap to start", "coins: 1,000", "fi ff Ty To", "Wj",
+    " ", "x", "99%", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac 5" };
 const int kSizes[] = { 12, 20, 24, 28, 32, 40 };
 
 TEST(RasterizerAgreement, SameMetricsAndPixelsAsSdlTtf)

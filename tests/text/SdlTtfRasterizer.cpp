@@ -40,7 +40,8 @@ public:
         if (text.empty()) return;
         SDL_Surface* rendered
             = TTF_RenderUTF8_Blended(font_, std::string(text).c_str(), SDL_Color { 255, 255, 255, 255 });
-        SDL_Surface* line = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_Surface* line
+            = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         SDL_FreeSurface(rendered);
         if (!line) return;
         for (int row = 0; row < line->h; ++row) {
