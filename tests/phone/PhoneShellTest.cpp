@@ -4,7 +4,7 @@
 // frames and forwards touches; frames are read back from GL. The splash gives way
 // to the home screen, whose tune the Java sound class is asked to loop; a tap (and taps through
 // the opening story of a first start) reach the first map, each click sent to Java too.
-#include "tests/jni/TestJvm.h"
+#include "tests/jni/LaunchedAppTest.h"
 
 #include "app/RendererEntry.h"
 #include "engine/platform/Director.h"
@@ -31,18 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-jobject newGlobalObject(const char* className)
-{
-    JNIEnv* env = testJniEnv();
-    jclass type = env->FindClass(className);
-    if (!type) return nullptr;
-    jobject local = env->NewObject(type, env->GetMethodID(type, "<init>", "()V"));
-    jobject global = env->NewGlobalRef(local);
-    env->DeleteLocalRef(local);
-    env->DeleteLocalRef(type);
-    return global;
-}
-
 bool contains(const std::vector<std::string>& calls, const std::string& call)
 {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -64,30 +52,22 @@ std::vector<uint8_t> readSurface()
     return picture;
 }
 
-class PhoneShell : public testing::Test {
+// The launched-app fixture's renderer and view, with the files handed over first.
+class PhoneShell : public LaunchedAppTest {
 protected:
     void SetUp() override
     {
-        testJvm();
+        LaunchedAppTest::SetUp();
         apk_ = dir_.path("base.apk");
         std::filesystem::copy_file(SKYLARK_ASSETS_ARCHIVE, apk_);
         handOverFiles(apk_, dir_.path("files"));
-        renderer_ = newGlobalObject("org/skengine/lib/SkRenderer");
-        view_ = newGlobalObject("org/skengine/lib/SkGLSurfaceView");
-        ASSERT_TRUE(renderer_ && view_);
         takeJavaCalls();
     }
 
     void TearDown() override
     {
         sk::Director::shared().setRenderer(nullptr);
-        destroyApplication();
-        JNIEnv* env = testJniEnv();
-        env->DeleteGlobalRef(renderer_);
-        env->DeleteGlobalRef(view_);
-        GameManager::sharedGameManager()->purgeGameManager();
-        sk::Director::purge();
-        sk::FileUtils::purge();
+        LaunchedAppTest::TearDown();
     }
 
     static void handOverFiles(const std::string& apk, const std::string& filesDir)
@@ -106,19 +86,6 @@ protected:
         EXPECT_FALSE(env->ExceptionCheck());
     }
 
-    template <typename... Args>
-    void call(jobject target, const char* method, const char* signature, Args... args)
-    {
-        JNIEnv* env = testJniEnv();
-        jclass type = env->GetObjectClass(target);
-        jmethodID id = env->GetMethodID(type, method, signature);
-        env->DeleteLocalRef(type);
-        ASSERT_NE(id, nullptr) << method;
-        env->CallVoidMethod(target, id, args...);
-        ASSERT_FALSE(env->ExceptionCheck()) << method;
-    }
-
-    void drawFrame() { call(renderer_, "onDrawFrame", "()V"); }
     // A finger down and up at a design point of the 640 x 960 frame (frame y runs down).
     void tap(float x, float y)
     {
@@ -154,8 +121,6 @@ protected:
 
     sk::test::ScratchDir dir_;
     std::string apk_;
-    jobject renderer_ = nullptr;
-    jobject view_ = nullptr;
 };
 
 TEST_F(PhoneShell, SplashHomeAndTapsToTheMapFromTheArchive)
@@ -163,7 +128,7 @@ TEST_F(PhoneShell, SplashHomeAndTapsToTheMapFromTheArchive)
     // The GL view's context, current on the rendering thread before the surface is reported.
     const auto context = sk::EglPbufferContext::create({ float(kWidth), float(kHeight) });
     ASSERT_NE(context, nullptr) << "no EGL display or OpenGL ES 2.0 context on this machine";
-    call(renderer_, "onSurfaceCreated", "(II)V", kWidth, kHeight);
+    surfaceCreated(kWidth, kHeight);
     ASSERT_NE(sk::Director::shared().getRenderer(), nullptr) << "nativeInit attached no renderer";
     EXPECT_EQ(sk::FileUtils::shared().resourceRoots(), std::vector<std::string> { apk_ + "/assets" });
 
