@@ -8,6 +8,7 @@
 #include "game/run/GameLayer.h"
 #include "game/run/RunActions.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
 #include "ui/startup/MapScreens.h"
@@ -193,6 +194,7 @@ void GameLayer::shakeScreen()
 
 void GameLayer::passLevel()
 {
+    const SaveCommit commit;
     saveGameData();
     LevelManager* levels = LevelManager::sharedLevelManager();
     if (level == levels->getAvailableLevel()) {
@@ -224,6 +226,7 @@ void GameLayer::passLevel()
 
 void GameLayer::saveGameData()
 {
+    const SaveCommit commit;
     saveRunTotals();
     GameManager* profile = GameManager::sharedGameManager();
     AchievementManager* achievements = AchievementManager::sharedAchievementManager();
@@ -253,6 +256,7 @@ void GameLayer::saveRunTotals()
 
 void GameLayer::failRun()
 {
+    const SaveCommit commit;
     saveGameData();
     runResult = RunResult::Failed;
     PlatformInfo::showFullAd();
@@ -290,6 +294,7 @@ void GameLayer::reEnterGameLayer_callback()
 
 void GameLayer::config2SelectLevelLayer()
 {
+    const SaveCommit commit;
     reportLevel(REPORT_LEFT);
     saveGameData();
     transition2SelectLevelLayer();
