@@ -52,8 +52,8 @@ void OnlineSettings::setOverride(Setting setting, std::optional<std::string> val
 size_t OnlineSettings::redemptionItemLimit()
 {
     const std::string text = value(Setting::RedemptionItemLimit);
-    const bool number
-        = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool number = !text.empty()
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
     return std::strtoull(number ? text.c_str() : defaultValue(Setting::RedemptionItemLimit), nullptr, 10);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // Settings of the online clients: the three server base URLs, the request signing
-// password and the signature separator, and the most items one redemption answer may grant. Each has a compiled-in default (analytics and
-// redemption point at the development server, tools/devserver, on its default port;
-// content at the pack bundled with the build), which the
-// environment overrides, which the host's command line overrides in turn.
-// The password and the separator are secrets: never log them.
+// password and the signature separator, and the most items one redemption answer may grant. Each has a
+// compiled-in default (analytics and redemption point at the development server, tools/devserver, on its
+// default port; content at the pack bundled with the build), which the environment overrides, which the
+// host's command line overrides in turn. The password and the separator are secrets: never log them.
 
 #include <optional>
 #include <string>

@@ -11,5 +11,6 @@ bool saveHoldsProfileOf(std::string_view deviceID)
 {
     const sk::UserDefault& store = sk::UserDefault::shared();
     const std::vector<std::string> keys = expandSaveKeys(deviceID, ProfileKeys::kAll);
-    return std::any_of(keys.begin(), keys.end(), [&](const std::string& key) { return store.hasKey(storedKeyFor(key)); });
+    return std::any_of(
+        keys.begin(), keys.end(), [&](const std::string& key) { return store.hasKey(storedKeyFor(key)); });
 }

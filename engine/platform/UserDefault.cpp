@@ -185,13 +185,13 @@ void UserDefault::startEmpty(bool backupDamaged)
 {
     const std::string kept = keepAside(filePath_, "bad", false);
     if (!backupDamaged) {
-        log("UserDefault: %s is unreadable, %s %s", filePath_.c_str(), kept.empty() ? "could not move it aside" : "moved to",
-            kept.c_str());
+        log("UserDefault: %s is unreadable, %s %s", filePath_.c_str(),
+            kept.empty() ? "could not move it aside" : "moved to", kept.c_str());
         return;
     }
     const std::string keptBackup = keepAside(getBackupFilePath(), "bad", false);
-    log("UserDefault: %s and its backup are unreadable, starting empty (kept as %s and %s)", filePath_.c_str(),
-        keptText(kept), keptText(keptBackup));
+    log("UserDefault: %s and its backup are unreadable, starting empty (kept as %s and %s)",
+        filePath_.c_str(), keptText(kept), keptText(keptBackup));
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const

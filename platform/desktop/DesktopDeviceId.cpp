@@ -106,7 +106,8 @@ std::string loadOrCreateDesktopDeviceId(const std::string& dataDir)
     if (owner != candidates.end()) {
         if (*owner != stored) {
             store(file, *owner);
-            sk::log("DesktopDeviceId: %s was %s, repaired from the save", file.c_str(), text ? "damaged" : "missing");
+            sk::log("DesktopDeviceId: %s was %s, repaired from the save", file.c_str(),
+                text ? "damaged" : "missing");
         }
         return remembered(*owner);
     }

@@ -221,7 +221,9 @@ TEST_F(UserDefaultFile, BatchesWriteOnceAtTheEndAndUnchangedValuesNotAtAll)
     opened = 0;
     store.setStringForKey("coins", "49");
     store.setBoolForKey("flag", false);
-    { sk::UserDefault::Batch nothing(store); }
+    {
+        sk::UserDefault::Batch nothing(store);
+    }
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(opened, 0) << "nothing changed, nothing written";
     sk::setAtomicWriteProbe(nullptr);

@@ -112,7 +112,8 @@ std::map<std::string, std::string> expectedEntries(const std::string& deviceID)
     for (const KeyName& k : kKeyNames) {
         for (int n = k.first; n <= k.last; ++n) {
             std::string key = deviceID + k.suffix;
-            if (const size_t at = key.find("%d"); at != std::string::npos) key.replace(at, 2, std::to_string(n));
+            if (const size_t at = key.find("%d"); at != std::string::npos)
+                key.replace(at, 2, std::to_string(n));
             entries[key] = k.text(n);
         }
     }
