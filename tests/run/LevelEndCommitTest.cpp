@@ -4,64 +4,19 @@
 #include "tests/run/RunFixture.h"
 
 #include "content/LevelManager.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/UserDefault.h"
-#include "persistence/GameManager.h"
-#include "tests/support/ScratchDir.h"
-
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/support/KillAtEachWrite.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using Entries = std::map<std::string, std::string>;
 
 constexpr int kNothing = 40;
 const sk::Vec2 kRolePoint { 320, 170 };
 
-int killAtStep = 0;
-int stepsTaken = 0;
-
-void killAtChosenStep(const char*)
-{
-    if (++stepsTaken == killAtStep) ::kill(::getpid(), SIGKILL);
-}
-
-// The save files of a data directory, byte for byte, to put back between rounds.
-std::map<std::string, std::string> snapshot(const std::string& dir)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.is_regular_file() && entry.path().filename().string().starts_with("UserDefault"))
-            files[entry.path().string()] = sk::test::readText(entry.path().string());
-    return files;
-}
-
-void restore(const std::string& dir, const std::map<std::string, std::string>& files)
-{
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().starts_with("UserDefault")) fs::remove_all(entry.path());
-    for (const auto& [path, bytes] : files)
-        std::ofstream(path, std::ios::binary) << bytes;
-}
-
-struct LevelEnd {
-    const char* name;
-    RunResult result;
-};
-
-class LevelEndCommit : public RunTest, public testing::WithParamInterface<LevelEnd> {
+class LevelEndCommit : public RunTest, public testing::WithParamInterface<RunResult> {
 protected:
     // Brings the run to its last frames before the end.
     void approachTheEnd(GameLayer& game)
     {
-        if (GetParam().result == RunResult::Passed) {
+        if (GetParam() == RunResult::Passed) {
             game.getRole()->setInvincible(true);
             harness.runUntil([&] { return game.getCurrentDistance() >= 150; }, 600);
         } else {
@@ -69,29 +24,6 @@ protected:
             harness.runFrames(1);
         }
     }
-    std::string saveFile() const { return harness.dataDir() + "/UserDefault.xml"; }
-    // A child plays on from here until the run ends, killed at write step `step`
-    // (0: never). What the save holds afterwards, or nothing when the child was not killed.
-    std::optional<Entries> playOnKilledAt(int step, GameLayer& game)
-    {
-        const pid_t child = fork();
-        if (child == 0) {
-            killAtStep = step;
-            stepsTaken = 0;
-            sk::setAtomicWriteProbe(killAtChosenStep);
-            harness.runUntil([&] { return game.getRunResult() != RunResult::Running; }, 600);
-            _exit(game.getRunResult() == GetParam().result ? 0 : 1);
-        }
-        int status = 0;
-        EXPECT_EQ(waitpid(child, &status, 0), child);
-        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
-        const Entries saved = sk::UserDefault(saveFile()).entries();
-        if (!killed) finalSave = saved;
-        return killed ? std::optional(saved) : std::nullopt;
-    }
-
-    Entries finalSave;
 };
 
 TEST_P(LevelEndCommit, KillAtAnyWriteStepLeavesTheOldOrTheNewSave)
@@ -111,34 +43,16 @@ TEST_P(LevelEndCommit, KillAtAnyWriteStepLeavesTheOldOrTheNewSave)
     approachTheEnd(*game);
     ASSERT_EQ(game->getRunResult(), RunResult::Running);
 
-    const auto before = snapshot(harness.dataDir());
-    const Entries oldSave = sk::UserDefault(saveFile()).entries();
-    std::vector<Entries> killedSaves;
-    int step = 1;
-    for (; step < 200; ++step) {
-        restore(harness.dataDir(), before);
-        std::optional<Entries> saved = playOnKilledAt(step, *game);
-        if (!saved) break;
-        killedSaves.push_back(std::move(*saved));
-    }
-    ASSERT_FALSE(finalSave.empty()) << "the run never ended";
-    EXPECT_NE(finalSave, oldSave);
-    int oldCount = 0, newCount = 0;
-    for (size_t i = 0; i < killedSaves.size(); ++i) {
-        SCOPED_TRACE("killed at step " + std::to_string(i + 1));
-        EXPECT_TRUE(killedSaves[i] == oldSave || killedSaves[i] == finalSave) << "a partial result";
-        oldCount += killedSaves[i] == oldSave;
-        newCount += killedSaves[i] == finalSave;
-    }
-    // The commit is one write of the save and one of its backup (7 steps each).
-    EXPECT_GE(oldCount, 5);
-    EXPECT_GE(newCount, 1);
-    restore(harness.dataDir(), before);
-    sk::setAtomicWriteProbe(nullptr);
+    const sk::test::KilledWrites writes = sk::test::killAtEachWriteStep(harness.dataDir(), [&] {
+        harness.runUntil([&] { return game->getRunResult() != RunResult::Running; }, 600);
+        return game->getRunResult() == GetParam();
+    });
+    // One write of the save and one of its backup: six steps each, the fifth the rename.
+    sk::test::expectOldOrNewSave(writes, 5, 7);
+    EXPECT_LE(writes.killed.size(), 12u) << "more than one write";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, LevelEndCommit,
-    testing::Values(LevelEnd { "passed", RunResult::Passed }, LevelEnd { "failed", RunResult::Failed }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, LevelEndCommit, testing::Values(RunResult::Passed, RunResult::Failed),
+    [](const auto& info) { return info.param == RunResult::Passed ? "passed" : "failed"; });
 
 } // namespace
