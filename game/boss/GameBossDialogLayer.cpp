@@ -137,7 +137,7 @@ void GameBossDialogLayer::runOpening()
 
 GameLayer* GameBossDialogLayer::run() const
 {
-    return static_cast<GameLayer*>(ownerLayer);
+    return static_cast<GameLayer*>(ownerLayer.get());
 }
 
 void GameBossDialogLayer::showBossMoveShootAnimation(sk::Action* script)

@@ -3,6 +3,7 @@
 
 #include "content/AchievementManager.h"
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "game/run/GameLayer.h"
@@ -20,7 +21,6 @@ constexpr std::array<const char*, 8> kPausedSteps { "collisionDetection", "items
     "updateBackground", "addRoleBullet", "addLeftPetBullet", "addRightPetBullet", "addBarriersEnemys",
     "updateUI" };
 constexpr float kShakeDistance = 120;
-constexpr int kFirstLevelOfSecondMap = 31;
 const sk::Vec2 kFlyOut { 320, 1200 };
 
 enum LevelReport { REPORT_FAILED = -1, REPORT_LEFT = 0, REPORT_PASSED = 1 };
@@ -210,7 +210,7 @@ void GameLayer::passLevel()
     switchBackground(false);
     playParticle("particle/end_line.plist", { 320, 480 });
     pauseGame();
-    if (run::isBonusLevel(level)) {
+    if (levels::isBonusLevel(level)) {
         GameManager* profile = GameManager::sharedGameManager();
         profile->setItemInvincibleCount(profile->getItemInvincibleCount() + run::kBonusInvincibleReward);
         runAction(run::sequence({ run::delay(1.0f), run::call([this] { showPassLevelDialog(); }),
@@ -309,7 +309,7 @@ void GameLayer::leaveToMaps(bool afterPass)
 {
     // The first pass into the second map shows the story of the way there first.
     const bool story = afterPass && progressOpensSecondMap()
-        && LevelManager::sharedLevelManager()->getAvailableLevel() == kFirstLevelOfSecondMap
+        && LevelManager::sharedLevelManager()->getAvailableLevel() == levels::kFirstSecondMapLevel
         && !GameManager::sharedGameManager()->isStoryTransitionShown();
     const sk::RefPtr<BaseLayer> next
         = story ? sk::RefPtr<BaseLayer>(StoryTransitionLayer::create()) : createProgressMapScreen();
