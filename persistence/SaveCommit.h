@@ -3,6 +3,6 @@
 // update memory and flush as always, but the file is written once, when the
 // outermost commit ends, so the event lands whole or not at all. Commits nest.
 
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 
 using SaveCommit = sk::UserDefault::Batch;

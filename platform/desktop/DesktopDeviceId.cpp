@@ -1,9 +1,8 @@
 #include "platform/desktop/DesktopDeviceId.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/AtomicFile.h"
-#include "persistence/ProfileOwner.h"
-#include "persistence/UserDefaultEncrypt.h"
+#include "engine/io/AtomicFile.h"
+#include "platform/desktop/DeviceIdSave.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "desktop_device_id";
-// The save's copy of the id (a logical key of the encrypted store).
-constexpr const char* kSavedIdKey = "DESKTOP_DEVICE_ID";
 constexpr size_t kIdLength = 32;
 constexpr std::streamsize kMostBytesRead = 4096;
 
@@ -83,9 +80,7 @@ void store(const fs::path& file, const std::string& id)
 // The save keeps its own copy, to repair the file from.
 const std::string& remembered(const std::string& id)
 {
-    UserDefaultEncrypt* save = UserDefaultEncrypt::sharedUserDefault();
-    save->setStringForKey(kSavedIdKey, id);
-    save->flush();
+    DeviceIdSave::record(id);
     return id;
 }
 
@@ -99,10 +94,10 @@ std::string loadOrCreateDesktopDeviceId(const std::string& dataDir)
 
     std::vector<std::string> candidates;
     if (isIdText(stored)) candidates.push_back(stored);
-    candidates.push_back(UserDefaultEncrypt::sharedUserDefault()->getStringForKey(kSavedIdKey));
+    candidates.push_back(DeviceIdSave::recordedId());
     if (text) addIdsIn(*text, candidates);
     const auto owner = std::find_if(candidates.begin(), candidates.end(),
-        [](const std::string& id) { return isIdText(id) && saveHoldsProfileOf(id); });
+        [](const std::string& id) { return isIdText(id) && DeviceIdSave::holdsProfileOf(id); });
     if (owner != candidates.end()) {
         if (*owner != stored) {
             store(file, *owner);

@@ -1,6 +1,6 @@
-#include "engine/platform/UserDefault.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/FileUtils.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"

@@ -2,7 +2,7 @@
 // every answer shape shows and grants.
 #include "tests/online/RedemptionFixture.h"
 
-#include "engine/platform/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 #include "online/CompactJson.h"
 #include "online/OnlineSettings.h"
 #include "online/RedemptionAnswer.h"

@@ -7,7 +7,7 @@
 #include "content/LevelManager.h"
 #include "content/PetManager.h"
 #include "content/RoleManager.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/SaveCodec.h"
 #include "tests/persistence/ProfileFixture.h"
 

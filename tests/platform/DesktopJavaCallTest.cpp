@@ -1,8 +1,8 @@
 // The desktop host's Java side, through the same PlatformInfo / kvAnalysisForAndroid code path
 // the phone uses.
 #include "platform/desktop/DesktopJavaCall.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "persistence/GameManager.h"
 #include "persistence/SaveCodec.h"

@@ -1,7 +1,7 @@
 #include "tests/support/KillAtEachWrite.h"
 
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/UserDefault.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
