@@ -1,7 +1,7 @@
 #include "desktop/HostSetup.h"
 
 #include "engine/io/ArchiveSource.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "online/OnlineSettings.h"
 #include "platform/desktop/DesktopJavaCall.h"
 

@@ -1,7 +1,7 @@
 #include "platform/JavaAudioEngine.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "platform/JavaCall.h"
 
 #include <algorithm>

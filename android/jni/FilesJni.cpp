@@ -2,7 +2,7 @@
 // APK's content is and which folder is writable. org.skengine.lib.SkEngine, static natives.
 #include "android/jni/JniGuard.h"
 #include "engine/io/ArchiveSource.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "platform/jni/JniJavaCall.h"
 
 #include <jni.h>

@@ -2,7 +2,7 @@
 // source, read through the NDK. The Java side keeps the AssetManager alive while the app runs.
 #include "android/jni/JniGuard.h"
 #include "engine/io/android/AndroidAssetSource.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <android/asset_manager_jni.h>
 #include <jni.h>

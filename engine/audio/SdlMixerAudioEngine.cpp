@@ -1,7 +1,7 @@
 #include "engine/audio/SdlMixerAudioEngine.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,7 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/ImageDecoder.h"
 
 #include <atomic>

@@ -1,9 +1,11 @@
 // The endless run: random regular tables one after another, saving without stars.
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "game/run/GameEndlessLayer.h"
 #include "persistence/GameManager.h"
 #include "tests/run/RunFixture.h"
+#include "tests/support/KillAtEachWrite.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
             + row(kTableEnd, 30, { kNothing, kNothing, kNothing, kNothing, kNothing });
         for (int level = 1; level <= 30; ++level)
             writeLevel(level, table);
-        LevelManager::sharedLevelManager()->setCurrentLevel(ENDLESS_LEVEL);
+        LevelManager::sharedLevelManager()->setCurrentLevel(levels::kEndlessLevel);
         auto scene = GameEndlessLayer::createScene();
         if (!scene) return nullptr;
         harness.director().runWithScene(scene);
@@ -68,8 +70,21 @@ TEST_F(EndlessTest, FailedRunLeavesEveryStarAsItWas)
     ASSERT_TRUE(harness.runUntil([&] { return endless->getRunResult() == RunResult::Failed; }, 120));
     for (int level = 1; level <= 30; ++level)
         EXPECT_EQ(profile->getLevelStarCount(level), level % 3 + 1) << level;
-    EXPECT_EQ(profile->getLevelStarCount(ENDLESS_LEVEL), 0);
+    EXPECT_EQ(profile->getLevelStarCount(levels::kEndlessLevel), 0);
     EXPECT_GT(profile->getFarthestDistance(), 0);
+}
+
+TEST_F(EndlessTest, TheEndSavesWholeUnderAKillAtAnyWriteStep)
+{
+    GameManager::sharedGameManager()->setCoinCount(0); // no relive: the failure follows at once
+    GameEndlessLayer* endless = startEndless();
+    ASSERT_NE(endless, nullptr);
+    harness.runSeconds(1.0f);
+    placeEnemy(endless->getRole()->getPosition(), ENEMY_NORMAL_1, kNothing);
+
+    const auto writes = sk::test::killAtEachWriteStep(harness.dataDir(),
+        [&] { return harness.runUntil([&] { return endless->getRunResult() == RunResult::Failed; }, 120); });
+    sk::test::expectOldOrNewSave(writes, 5, 1);
 }
 
 } // namespace

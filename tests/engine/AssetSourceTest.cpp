@@ -3,7 +3,7 @@
 // files, missing files, nested folders, folders that share a file's name.
 #include "engine/io/ArchiveSource.h"
 #include "engine/io/DirectorySource.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"

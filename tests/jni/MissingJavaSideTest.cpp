@@ -4,7 +4,7 @@
 #include "tests/jni/TestJvm.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "platform/PlatformInfo.h"
 #include "tests/support/LogCapture.h"

@@ -3,7 +3,7 @@
 #include "tests/jni/TestJvm.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"
 

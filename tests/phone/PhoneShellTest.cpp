@@ -7,8 +7,8 @@
 #include "tests/jni/LaunchedAppTest.h"
 
 #include "app/RendererEntry.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/loop/Director.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/EglPbufferContext.h"
 #include "engine/render/PngFile.h"
 #include "engine/scene/Scene.h"
