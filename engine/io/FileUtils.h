@@ -29,9 +29,8 @@ public:
     std::vector<std::string> resourceRoots() const;
     // Sources of installed content, tried in order for each search path.
     void setResourceSources(std::vector<std::shared_ptr<const AssetSource>> sources);
-    const std::vector<std::shared_ptr<const AssetSource>>& resourceSources() const { return sources_; }
 
-    // Ordered search paths, each relative to the roots or absolute.
+    // Ordered search paths, each relative to the sources or absolute.
     // The empty path "" (the root itself) is always tried last.
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path, bool front = false);
