@@ -26,6 +26,7 @@ struct CommandLine {
     std::optional<int> level; // 1..48
     bool autoplay = false;
     std::optional<double> battleSeconds; // end this long after a boss battle opens
+    std::string frameTimes; // write each headless frame's logic time here; empty for none
     bool help = false; // print the usage and exit
 };
 
