@@ -52,22 +52,26 @@ bool isBarrierCode(int type)
 }
 
 struct Cell {
-    bool blocked = false;
-    bool lateBlocked = false; // blocked unless the role has been under its enemy since in time
-    bool near = false;
-    std::int8_t owner = -1; // the enemy she is shooting down here, if she came in time
-    float reward = 0;
+    bool blocked;
+    bool lateBlocked; // blocked unless the role has been under its enemy since in time
+    bool near;
+    std::int8_t owner; // the enemy she is shooting down here, if she came in time: -1 for none
+    float reward;
 };
+constexpr Cell kOpenCell { false, false, false, -1, 0 };
 
 struct Step {
     float x;
     double value;
 };
 
+// The frames ahead, one row a frame, one cell a column. Most rows stay open,
+// so a row is filled only when something is marked in it; a row never written
+// reads as open cells. One plan is laid again for each manoeuvre.
 class Plan {
 public:
-    // The plan of the role flying the manoeuvre `m`.
-    Plan(const GameLayer& run, const Manoeuvre& m);
+    // Lays the plan of the role flying the manoeuvre `m`.
+    void lay(const GameLayer& run, const Manoeuvre& m);
     // Where the role goes this frame, and how good the best path from there is.
     Step firstStep() const;
 
@@ -89,18 +93,42 @@ private:
     // The state of a path at (t, column) coming from `previous` in state `late`.
     bool lateAfter(int t, int column, int previous, bool late) const;
 
-    float from_; // the role's centre
-    float half_;
+    struct Row {
+        bool written = false;
+        bool owned = false; // some cell has an owner
+        Cell cells[kMaxColumns]; // valid once written
+    };
+    const Cell& cell(int t, int c) const { return rows_[t].written ? rows_[t].cells[c] : kOpenCell; }
+    Cell& writeCell(int t, int c)
+    {
+        Row& row = rows_[t];
+        if (!row.written) {
+            std::fill(std::begin(row.cells), std::end(row.cells), kOpenCell);
+            row.written = true;
+        }
+        return row.cells[c];
+    }
+    void setOwner(int t, int c, int owner)
+    {
+        writeCell(t, c).owner = static_cast<std::int8_t>(owner);
+        rows_[t].owned = true;
+    }
+
+    float from_ = 0; // the role's centre
+    float half_ = 0;
     autopilot::RoleFlight flight_;
     sk::Rect roleBox_;
     int firstColumn_ = 0; // relative to the role's column
     int columns_ = 0;
     std::array<float, kMaxOwners> latestStart_ {};
-    std::array<std::array<Cell, kMaxColumns>, kHorizon + 1> cells_ {};
+    Row rows_[kHorizon + 1];
 };
 
-Plan::Plan(const GameLayer& run, const Manoeuvre& m)
+void Plan::lay(const GameLayer& run, const Manoeuvre& m)
 {
+    for (Row& row : rows_)
+        row.written = row.owned = false;
+    latestStart_.fill(0);
     const Role* role = run.getRole();
     const RoleProperty& property = role->getRoleProperty();
     roleBox_ = role->collideRect();
@@ -166,14 +194,13 @@ void Plan::markObstacle(const Obstacle& o, const autopilot::KillChance* kill)
         for (int c = 0; c < columns_; ++c) {
             const float x = xOf(c);
             const float dx = std::fabs(x - o.box.getMidX());
-            Cell& cell = cells_[t][c];
             if (hard && dx < hardReach) {
                 if (kill && x >= kill->bandLo && x <= kill->bandHi)
-                    cell.lateBlocked = true;
+                    writeCell(t, c).lateBlocked = true;
                 else
-                    cell.blocked = true;
+                    writeCell(t, c).blocked = true;
             } else if (dx < softReach && !(kill && x >= kill->bandLo && x <= kill->bandHi)) {
-                cell.near = true;
+                writeCell(t, c).near = true;
             }
         }
     }
@@ -195,7 +222,7 @@ int Plan::own(const Obstacle& o, const autopilot::KillChance& kill, int fresh)
     int owner = fresh;
     for (int t = start; t <= end; ++t)
         for (int c = 0; c < columns_; ++c) {
-            const int other = cells_[t][c].owner;
+            const int other = cell(t, c).owner;
             if (other < 0 || !inBand(c) || other == owner) continue;
             if (owner != fresh) return -1;
             owner = other;
@@ -205,8 +232,8 @@ int Plan::own(const Obstacle& o, const autopilot::KillChance& kill, int fresh)
     for (int t = start; t <= end; ++t)
         for (int c = 0; c < columns_; ++c) {
             if (!inBand(c)) continue;
-            cells_[t][c].owner = static_cast<std::int8_t>(owner);
-            if (t == killed) cells_[t][c].reward += kKillWorth;
+            setOwner(t, c, owner);
+            if (t == killed) writeCell(t, c).reward += kKillWorth;
         }
     return owner;
 }
@@ -220,17 +247,17 @@ void Plan::addPickup(const Obstacle& o, float worth)
     for (int c = 0; c < columns_; ++c) {
         const float dx = std::fabs(xOf(c) - o.box.getMidX());
         if (t <= kHorizon && dx < reach)
-            cells_[t][c].reward += worth;
+            writeCell(t, c).reward += worth;
         else if (t > kHorizon && dx < kPickupReach)
-            cells_[kHorizon][c].reward += worth / 2;
+            writeCell(kHorizon, c).reward += worth / 2;
     }
 }
 
 bool Plan::lateAfter(int t, int column, int previous, bool late) const
 {
-    const int owner = cells_[t][column].owner;
+    const int owner = cell(t, column).owner;
     if (owner < 0) return false;
-    if (cells_[t - 1][previous].owner == owner) return late;
+    if (cell(t - 1, previous).owner == owner) return late;
     return static_cast<float>(t) > latestStart_[owner];
 }
 
@@ -240,13 +267,11 @@ Step Plan::firstStep() const
     using Values = std::array<std::array<double, 2>, kMaxColumns>;
     Values next {};
     Values now {};
-    auto dead
-        = [&](int t, int c, int late) { return cells_[t][c].blocked || (late && cells_[t][c].lateBlocked); };
+    auto dead = [](const Cell& cell, int late) { return cell.blocked || (late && cell.lateBlocked); };
     for (int c = 0; c < columns_; ++c)
         for (int late = 0; late < 2; ++late)
-            next[c][late] = dead(kHorizon, c, late)
-                ? kHorizon * kFrameWorth
-                : (kHorizon + 1) * kFrameWorth + cells_[kHorizon][c].reward;
+            next[c][late] = dead(cell(kHorizon, c), late) ? kHorizon * kFrameWorth
+                                                          : (kHorizon + 1) * kFrameWorth + cell(kHorizon, c).reward;
     auto best = [&](int t, int c, bool late, const Values& after) {
         double value = -1;
         for (int to = std::max(0, c - 1); to <= std::min(columns_ - 1, c + 1); ++to)
@@ -257,14 +282,28 @@ Step Plan::firstStep() const
     // is soon to come costs, so she moves out early rather than at the last moment.
     std::array<int, kMaxColumns> open {};
     open.fill(kPressureFrames);
+    // Where no cell of the next row has an owner, no step there depends on
+    // being late, so both states share one best step.
+    auto plainBest = [&](int c, const Values& after) {
+        double value = -1;
+        for (int to = std::max(0, c - 1); to <= std::min(columns_ - 1, c + 1); ++to)
+            value = std::max(value, after[to][0] - (to != c ? kMoveCost : 0));
+        return value;
+    };
     for (int t = kHorizon - 1; t >= 1; --t) {
+        const bool plain = !rows_[t + 1].owned;
         for (int c = 0; c < columns_; ++c) {
-            open[c] = cells_[t][c].blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
+            const Cell& here = cell(t, c);
+            open[c] = here.blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
             const double pressure = kPressureCost * (kPressureFrames - open[c]) / kPressureFrames;
+            double shared = 0;
+            if (plain && !here.blocked)
+                shared = plainBest(c, next) + here.reward - (here.near ? kNearCost : 0) - pressure;
             for (int late = 0; late < 2; ++late)
-                now[c][late] = dead(t, c, late) ? t * kFrameWorth
-                                                : best(t, c, late, next) + cells_[t][c].reward
-                        - (cells_[t][c].near ? kNearCost : 0) - pressure;
+                now[c][late] = dead(here, late) ? t * kFrameWorth
+                    : plain                     ? shared
+                                                : best(t, c, late, next) + here.reward
+                                - (here.near ? kNearCost : 0) - pressure;
         }
         std::swap(now, next);
     }
@@ -289,9 +328,11 @@ sk::Vec2 Autopilot::choosePoint(const GameLayer& run)
     const Role* role = run.getRole();
     sk::Vec2 best { role->getPositionX(), kCruiseY };
     double bestValue = -1;
+    Plan plan; // rows are filled as they are written
     for (size_t i = 0; i < kManoeuvres.size(); ++i) {
         const Manoeuvre& m = kManoeuvres[i];
-        const Step step = Plan(run, m).firstStep();
+        plan.lay(run, m);
+        const Step step = plan.firstStep();
         if (const double value = step.value - m.cost; value > bestValue) {
             bestValue = value;
             best = { step.x, m.hold > 0 ? role->getPositionY() : m.y };
