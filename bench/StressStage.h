@@ -18,10 +18,27 @@
 #include "game/run/GameLayer.h"
 #include "persistence/GameManager.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+
+// One timed frame. Kept out of line so tools/bench-check.sh can count the
+// instructions of these frames alone (callgrind --toggle-collect=stressFrame*).
+[[gnu::noinline]] inline void stressFrame(sk::HeadlessLoop& loop)
+{
+    loop.runFrame();
+}
+
+// The timed frames of a stress benchmark: `frames`, or SKYLARK_BENCH_FRAMES when set
+// (fewer frames under callgrind).
+inline int stressFrames(int frames)
+{
+    const char* asked = std::getenv("SKYLARK_BENCH_FRAMES");
+    const int count = asked ? std::atoi(asked) : 0;
+    return count > 0 ? count : frames;
+}
 
 struct StressStage {
     std::string dir;

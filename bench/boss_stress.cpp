@@ -54,7 +54,7 @@ void BM_BossBattleFrame(benchmark::State& state)
     auto frame = [&] {
         if (frames % kFanEvery == 0) battle->set7BulletAndCircleMove();
         if (frames % kRushEvery == 0) battle->setRushEnemyAtRolePositionX();
-        stage.loop->runFrame();
+        stressFrame(*stage.loop);
         ++frames;
     };
     for (int i = 0; i < kWarmUpFrames; ++i)
@@ -80,6 +80,6 @@ void BM_BossBattleFrame(benchmark::State& state)
     std::filesystem::remove_all(stage.dir);
 }
 
-BENCHMARK(BM_BossBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_BossBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(stressFrames(3000));
 
 } // namespace

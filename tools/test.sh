@@ -6,3 +6,7 @@ tools/install-deps.sh
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug -j "$(nproc)"
+# Instruction-count gate on the stress scenes (an optimised build of just those benchmarks).
+cmake --preset release
+cmake --build --preset release -j "$(nproc)" --target run_stress boss_stress
+tools/bench-check.sh build/release
