@@ -78,3 +78,14 @@ inline void startStressStage(StressStage& stage, const std::string& folder, cons
     director.runWithScene(GameLayer::createScene());
     stage.loop = std::make_unique<sk::HeadlessLoop>(director, stage.clock);
 }
+
+// startStressStage, then frames until the level run's collision passes run; the run.
+inline GameLayer* startLevelRun(StressStage& stage, const std::string& folder, const std::string& levelRow)
+{
+    startStressStage(stage, folder, levelRow);
+    auto* run
+        = dynamic_cast<GameLayer*>(sk::Director::shared().getRunningScene()->getChildByTag(GameLayer::kTag));
+    while (!run->isScheduled("collisionDetection"))
+        stage.loop->runFrame();
+    return run;
+}

@@ -27,12 +27,8 @@ float spread(int i, float from, float to)
 Stage buildStage(int enemies, int shots)
 {
     Stage stage;
-    startStressStage(stage, "skylark2-collision-scaling", "100000,0,40,40,40,40,40\n");
-    auto* run
-        = dynamic_cast<GameLayer*>(sk::Director::shared().getRunningScene()->getChildByTag(GameLayer::kTag));
+    GameLayer* run = startLevelRun(stage, "skylark2-collision-scaling", "100000,0,40,40,40,40,40\n");
     stage.run = run;
-    while (!run->isScheduled("collisionDetection"))
-        stage.loop->runFrame();
     for (int i = 0; i < enemies; ++i) {
         EnemyProperty enemy;
         enemy.enemyType = ENEMY_NORMAL_1 + i % 5;

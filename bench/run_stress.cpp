@@ -26,12 +26,8 @@ Stage buildStage()
 {
     Stage stage;
     // One far row: the run never ends and nothing else spawns.
-    startStressStage(stage, "skylark2-run-stress", "100000,0,40,40,40,40,40\n");
-    auto* run
-        = dynamic_cast<GameLayer*>(sk::Director::shared().getRunningScene()->getChildByTag(GameLayer::kTag));
+    GameLayer* run = startLevelRun(stage, "skylark2-run-stress", "100000,0,40,40,40,40,40\n");
     stage.run = run;
-    while (!run->isScheduled("collisionDetection"))
-        stage.loop->runFrame();
 
     // Slow shots stay in flight long enough to crowd the screen.
     Role* role = run->getRole();
