@@ -59,6 +59,11 @@ struct Cell {
     float reward;
 };
 constexpr Cell kOpenCell { false, false, false, -1, 0 };
+constexpr std::array<Cell, kMaxColumns> kOpenRow = [] {
+    std::array<Cell, kMaxColumns> row {};
+    row.fill(kOpenCell);
+    return row;
+}();
 
 struct Step {
     float x;
@@ -82,6 +87,13 @@ private:
     };
 
     float xOf(int column) const { return from_ + static_cast<float>(column + firstColumn_) * kStep; }
+    // The columns whose x may lie in [lo, hi]: a column more on each side, so
+    // the exact test at each column decides.
+    struct Span {
+        int first;
+        int last;
+    };
+    Span columnsWithin(float lo, float hi) const;
     // How far she has risen `t` frames on.
     float liftAt(int t) const;
     void markObstacle(const Obstacle& o, const autopilot::KillChance* kill);
@@ -98,7 +110,8 @@ private:
         bool owned = false; // some cell has an owner
         Cell cells[kMaxColumns]; // valid once written
     };
-    const Cell& cell(int t, int c) const { return rows_[t].written ? rows_[t].cells[c] : kOpenCell; }
+    const Cell* cellsOf(int t) const { return rows_[t].written ? rows_[t].cells : kOpenRow.data(); }
+    const Cell& cell(int t, int c) const { return cellsOf(t)[c]; }
     Cell& writeCell(int t, int c)
     {
         Row& row = rows_[t];
@@ -171,6 +184,15 @@ void Plan::lay(const GameLayer& run, const Manoeuvre& m)
     }
 }
 
+Plan::Span Plan::columnsWithin(float lo, float hi) const
+{
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return { 0, columns_ - 1 };
+    const float first = std::floor((lo - from_) / kStep) - static_cast<float>(firstColumn_) - 1;
+    const float last = std::ceil((hi - from_) / kStep) - static_cast<float>(firstColumn_) + 1;
+    return { static_cast<int>(std::clamp(first, 0.0f, static_cast<float>(columns_))),
+        static_cast<int>(std::clamp(last, -1.0f, static_cast<float>(columns_ - 1))) };
+}
+
 float Plan::liftAt(int t) const
 {
     return flight_.liftAt(static_cast<float>(t));
@@ -186,12 +208,13 @@ void Plan::markObstacle(const Obstacle& o, const autopilot::KillChance* kill)
 {
     const float hardReach = o.box.size.width / 2 + half_ + kHardMargin;
     const float softReach = o.box.size.width / 2 + half_ + kSoftMargin;
+    const Span near = columnsWithin(o.box.getMidX() - softReach, o.box.getMidX() + softReach);
     for (int t = 0; t <= kHorizon; ++t) {
         const float drop = o.fall * static_cast<float>(t) + liftAt(t);
         const float lo = o.box.getMinY() - drop, hi = o.box.getMaxY() - drop;
         if (hi < roleBox_.getMinY() - kSoftMargin || lo > roleBox_.getMaxY() + kSoftMargin) continue;
         const bool hard = lo < roleBox_.getMaxY() + kHardMargin && hi > roleBox_.getMinY() - kHardMargin;
-        for (int c = 0; c < columns_; ++c) {
+        for (int c = near.first; c <= near.last; ++c) {
             const float x = xOf(c);
             const float dx = std::fabs(x - o.box.getMidX());
             if (hard && dx < hardReach) {
@@ -217,11 +240,12 @@ int Plan::own(const Obstacle& o, const autopilot::KillChance& kill, int fresh)
         if (o.box.getMaxY() - drop < roleBox_.getMinY() - kHardMargin) break;
     }
     auto inBand = [&](int c) { return xOf(c) >= kill.bandLo && xOf(c) <= kill.bandHi; };
+    const Span band = columnsWithin(kill.bandLo, kill.bandHi);
     // An enemy lower in the column is shot down on the way: the two are one task,
     // begun in time for the first. Tasks side by side in time are left to plain dodging.
     int owner = fresh;
     for (int t = start; t <= end; ++t)
-        for (int c = 0; c < columns_; ++c) {
+        for (int c = band.first; c <= band.last; ++c) {
             const int other = cell(t, c).owner;
             if (other < 0 || !inBand(c) || other == owner) continue;
             if (owner != fresh) return -1;
@@ -230,7 +254,7 @@ int Plan::own(const Obstacle& o, const autopilot::KillChance& kill, int fresh)
     if (owner == fresh && fresh >= kMaxOwners) return -1;
     latestStart_[owner] = owner == fresh ? kill.latestStart : std::min(latestStart_[owner], kill.latestStart);
     for (int t = start; t <= end; ++t)
-        for (int c = 0; c < columns_; ++c) {
+        for (int c = band.first; c <= band.last; ++c) {
             if (!inBand(c)) continue;
             setOwner(t, c, owner);
             if (t == killed) writeCell(t, c).reward += kKillWorth;
@@ -244,7 +268,9 @@ void Plan::addPickup(const Obstacle& o, float worth)
     const float ahead = o.box.getMidY() - roleBox_.getMidY();
     const int t = o.fall > 0 ? static_cast<int>(std::lround(ahead / o.fall)) : kHorizon;
     if (t < 0 || t > 2 * kHorizon) return;
-    for (int c = 0; c < columns_; ++c) {
+    const float within = t <= kHorizon ? reach : kPickupReach;
+    const Span near = columnsWithin(o.box.getMidX() - within, o.box.getMidX() + within);
+    for (int c = near.first; c <= near.last; ++c) {
         const float dx = std::fabs(xOf(c) - o.box.getMidX());
         if (t <= kHorizon && dx < reach)
             writeCell(t, c).reward += worth;
@@ -265,57 +291,93 @@ Step Plan::firstStep() const
 {
     // value[c][late]: the best a path from (t, c) can do, a frame's worth per frame alive.
     using Values = std::array<std::array<double, 2>, kMaxColumns>;
-    Values next {};
-    Values now {};
+    Values buffers[2];
+    Values* next = &buffers[0];
+    Values* now = &buffers[1];
     auto dead = [](const Cell& cell, int late) { return cell.blocked || (late && cell.lateBlocked); };
+    // Rows after the last one written are open: with an open last row every
+    // path through them is worth the whole horizon, so the walk starts below them.
+    int top = kHorizon - 1;
+    if (!rows_[kHorizon].written) {
+        while (top > 0 && !rows_[top].written)
+            --top;
+    }
     for (int c = 0; c < columns_; ++c)
         for (int late = 0; late < 2; ++late)
-            next[c][late] = dead(cell(kHorizon, c), late) ? kHorizon * kFrameWorth
-                                                          : (kHorizon + 1) * kFrameWorth + cell(kHorizon, c).reward;
-    auto best = [&](int t, int c, bool late, const Values& after) {
-        double value = -1;
-        for (int to = std::max(0, c - 1); to <= std::min(columns_ - 1, c + 1); ++to)
-            value = std::max(value, after[to][lateAfter(t + 1, to, c, late)] - (to != c ? kMoveCost : 0));
-        return value;
-    };
+            (*next)[c][late] = dead(cell(kHorizon, c), late)
+                ? kHorizon * kFrameWorth
+                : (kHorizon + 1) * kFrameWorth + cell(kHorizon, c).reward;
     // Frames a column stays open from t on: waiting where a barrier or an enemy
     // is soon to come costs, so she moves out early rather than at the last moment.
     std::array<int, kMaxColumns> open {};
     open.fill(kPressureFrames);
-    // Where no cell of the next row has an owner, no step there depends on
-    // being late, so both states share one best step.
-    auto plainBest = [&](int c, const Values& after) {
-        double value = -1;
-        for (int to = std::max(0, c - 1); to <= std::min(columns_ - 1, c + 1); ++to)
-            value = std::max(value, after[to][0] - (to != c ? kMoveCost : 0));
-        return value;
-    };
-    for (int t = kHorizon - 1; t >= 1; --t) {
+    const int here = -firstColumn_;
+    for (int t = top; t >= 1; --t) {
+        const Cell* row = cellsOf(t);
+        const Cell* below = cellsOf(t + 1);
+        // Where no cell of the next row has an owner, no step there depends on
+        // being late, so both states share one best step.
         const bool plain = !rows_[t + 1].owned;
-        for (int c = 0; c < columns_; ++c) {
-            const Cell& here = cell(t, c);
-            open[c] = here.blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
+        const float nextFrame = static_cast<float>(t + 1);
+        const Values& after = *next;
+        // Only the columns she can reach by frame t count.
+        const int from = std::max(0, here - t);
+        const int to = std::min(columns_ - 1, here + t);
+        if (plain) {
+            for (int c = from; c <= to; ++c) {
+                const Cell& cell = row[c];
+                open[c] = cell.blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
+                const double pressure = kPressureCost * (kPressureFrames - open[c]) / kPressureFrames;
+                if (cell.blocked) {
+                    (*now)[c] = { t * kFrameWorth, t * kFrameWorth };
+                    continue;
+                }
+                double value = std::max(-1.0, after[c][0]);
+                if (c > 0) value = std::max(value, after[c - 1][0] - kMoveCost);
+                if (c + 1 < columns_) value = std::max(value, after[c + 1][0] - kMoveCost);
+                const double alive = value + cell.reward - (cell.near ? kNearCost : 0) - pressure;
+                (*now)[c] = { alive, cell.lateBlocked ? t * kFrameWorth : alive };
+            }
+            std::swap(now, next);
+            continue;
+        }
+        for (int c = from; c <= to; ++c) {
+            const Cell& cell = row[c];
+            open[c] = cell.blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
             const double pressure = kPressureCost * (kPressureFrames - open[c]) / kPressureFrames;
-            double shared = 0;
-            if (plain && !here.blocked)
-                shared = plainBest(c, next) + here.reward - (here.near ? kNearCost : 0) - pressure;
+            double value[2] = { -1, -1 };
+            // A step to column n: lateAfter(t + 1, n, c, late) for each late.
+            auto stepTo = [&](int n, double move) {
+                int onTime[2] = { 0, 0 };
+                if (const int owner = below[n].owner; owner >= 0) {
+                    if (cell.owner == owner)
+                        onTime[1] = 1;
+                    else
+                        onTime[0] = onTime[1] = nextFrame > latestStart_[owner];
+                }
+                value[0] = std::max(value[0], after[n][onTime[0]] - move);
+                value[1] = std::max(value[1], after[n][onTime[1]] - move);
+            };
+            if (!cell.blocked) {
+                if (c > 0) stepTo(c - 1, kMoveCost);
+                stepTo(c, 0);
+                if (c + 1 < columns_) stepTo(c + 1, kMoveCost);
+            }
             for (int late = 0; late < 2; ++late)
-                now[c][late] = dead(here, late) ? t * kFrameWorth
-                    : plain                     ? shared
-                                                : best(t, c, late, next) + here.reward
-                                - (here.near ? kNearCost : 0) - pressure;
+                (*now)[c][late] = dead(cell, late)
+                    ? t * kFrameWorth
+                    : value[late] + cell.reward - (cell.near ? kNearCost : 0) - pressure;
         }
         std::swap(now, next);
     }
-    const int here = -firstColumn_;
     int step = here;
     double bestValue = -1;
-    for (int to : { here, here - 1, here + 1 }) {
-        if (to < 0 || to >= columns_) continue;
-        const double value = next[to][lateAfter(1, to, here, false)] - (to != here ? kMoveCost : 0);
+    for (int n : { here, here - 1, here + 1 }) {
+        if (n < 0 || n >= columns_) continue;
+        const double value = (*next)[n][lateAfter(1, n, here, false)] - (n != here ? kMoveCost : 0);
         if (value > bestValue) {
             bestValue = value;
-            step = to;
+            step = n;
         }
     }
     return { xOf(step), bestValue };
