@@ -134,6 +134,7 @@ private:
     int firstColumn_ = 0; // relative to the role's column
     int columns_ = 0;
     std::array<float, kMaxOwners> latestStart_ {};
+    std::array<float, kHorizon + 1> lift_ {}; // liftAt of each frame, worked out once a plan
     Row rows_[kHorizon + 1];
 };
 
@@ -156,6 +157,8 @@ void Plan::lay(const GameLayer& run, const Manoeuvre& m)
     const float scroll
         = static_cast<float>(property.speed + (property.isRushing ? run::kRushScrollBonus : 0));
     flight_ = { roleBox_, m.y - role->getPositionY(), kStep, scroll, m.hold };
+    for (int t = 0; t <= kHorizon; ++t)
+        lift_[t] = flight_.liftAt(static_cast<float>(t));
     const bool immune = property.isRushing || property.isInvincible;
     const auto& items = run.getItems();
     for (size_t i = 0; i < items.size(); ++i) {
@@ -195,7 +198,7 @@ Plan::Span Plan::columnsWithin(float lo, float hi) const
 
 float Plan::liftAt(int t) const
 {
-    return flight_.liftAt(static_cast<float>(t));
+    return lift_[t];
 }
 
 int Plan::firstContact(const Obstacle& o, float margin) const
