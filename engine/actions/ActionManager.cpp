@@ -6,6 +6,10 @@
 
 namespace sk {
 
+namespace {
+constexpr size_t kSlotsPerTarget = 4;
+}
+
 void ActionManager::addAction(Action* action, Node* target)
 {
     if (!action || !target) return;
@@ -17,6 +21,8 @@ void ActionManager::addAction(Action* action, Node* target)
             slots = std::move(spareSlots_.back());
             spareSlots_.pop_back();
         }
+        // Room for the few actions a target runs at once, so a reused list seldom grows.
+        slots.reserve(kSlotsPerTarget);
         entry = &entries_.emplace_back(Entry { target, std::move(slots) });
     }
     entry->slots.push_back({ RefPtr<Action>(action), updating_ ? pass_ : 0 });
