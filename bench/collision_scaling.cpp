@@ -4,7 +4,7 @@
 // only look. Their cost should grow with the pairs near each other, not with
 // enemies × shots.
 #include "bench/StressStage.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "game/run/GameLayer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "engine/fx/ParticleSettingsCache.h"
 
-#include "engine/base/Plist.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
 
 namespace sk {
 
