@@ -1,6 +1,7 @@
 // The endless run: random regular tables one after another, saving without stars.
 
 #include "content/LevelManager.h"
+#include "engine/base/Random.h"
 #include "game/run/GameEndlessLayer.h"
 #include "persistence/GameManager.h"
 #include "tests/run/RunFixture.h"
@@ -13,12 +14,16 @@ constexpr int kTableEnd = 30;
 class EndlessTest : public RunTest {
 protected:
     // Every regular table the same short one: a row at 10 (fast flight) and the last at 30.
-    GameEndlessLayer* startEndless()
+    void writeTables() const
     {
         const std::string table = row(10, 30, { kNothing, kNothing, kNothing, kNothing, kNothing })
             + row(kTableEnd, 30, { kNothing, kNothing, kNothing, kNothing, kNothing });
         for (int level = 1; level <= 30; ++level)
             writeLevel(level, table);
+    }
+    GameEndlessLayer* startEndless()
+    {
+        writeTables();
         LevelManager::sharedLevelManager()->setCurrentLevel(ENDLESS_LEVEL);
         auto scene = GameEndlessLayer::createScene();
         if (!scene) return nullptr;
@@ -52,6 +57,44 @@ TEST_F(EndlessTest, NextTableStartsWhereTheLastRowOfTheCurrentOneIs)
     EXPECT_GE(endless->getCurrentDistance(), 2 * kTableEnd); // one distance over both tables
     EXPECT_EQ(endless->getRunResult(), RunResult::Running);
     EXPECT_FLOAT_EQ(marker->getPositionX(), markerX);
+}
+
+// A seed whose next gameplay draw leaves `remainder` modulo 30.
+long seedDrawing(long remainder)
+{
+    for (long seed = 1;; ++seed) {
+        sk::GameRandom::seed(seed);
+        if (sk::GameRandom::draw() % 30 == remainder) return seed;
+    }
+}
+
+TEST_F(EndlessTest, TableIsTheDrawModuloThirtyPlusOne)
+{
+    writeTables();
+    for (long remainder : { 0L, 14L, 29L }) {
+        sk::GameRandom::seed(seedDrawing(remainder));
+        LevelManager::sharedLevelManager()->setCurrentLevel(ENDLESS_LEVEL);
+        ASSERT_NE(GameEndlessLayer::create(), nullptr) << remainder;
+        EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), remainder + 1);
+    }
+}
+
+// The next table starts on the first frame whose distance since the table's start reaches
+// the table's last row: not a frame later.
+TEST_F(EndlessTest, TableSwitchesOnTheFrameItsLastRowIsReached)
+{
+    GameEndlessLayer* endless = startEndless();
+    ASSERT_NE(endless, nullptr);
+    float before = endless->getCurrentDistance();
+    for (int frame = 0; frame < 1200 && endless->getTableStartDistance() == 0; ++frame) {
+        before = endless->getCurrentDistance();
+        ASSERT_LT(before, kTableEnd) << "the table is used up but still running";
+        harness.runFrames(1);
+    }
+    ASSERT_GT(endless->getTableStartDistance(), 0);
+    EXPECT_GE(endless->getTableStartDistance(), kTableEnd);
+    EXPECT_FLOAT_EQ(endless->getTableStartDistance(), endless->getCurrentDistance());
+    EXPECT_LT(before, kTableEnd);
 }
 
 TEST_F(EndlessTest, FailedRunLeavesEveryStarAsItWas)
