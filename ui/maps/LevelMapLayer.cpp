@@ -130,11 +130,14 @@ void LevelMapLayer::bindBarButtons()
     };
     sk::Widget* bar = layoutWidget("Image_mapbg");
     onReleased(layoutWidget("Button_back"), [this] { keyBackClicked(); });
-    onReleased(sk::findWidget<sk::Button>(bar, "Button_role"), [=, this] { open(createRoleScreen(this, coinsChanged)); });
-    onReleased(sk::findWidget<sk::Button>(bar, "Button_pet"), [=, this] { open(createPetScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_role"),
+        [=, this] { open(createRoleScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_pet"),
+        [=, this] { open(createPetScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_help"),
+        [=, this] { open(HelpDialogLayer::create(this, coinsChanged)); });
     onReleased(
-        sk::findWidget<sk::Button>(bar, "Button_help"), [=, this] { open(HelpDialogLayer::create(this, coinsChanged)); });
-    onReleased(sk::findWidget<sk::Button>(bar, "Button_share"), [=, this] { open(createAchievementScreen(this)); });
+        sk::findWidget<sk::Button>(bar, "Button_share"), [=, this] { open(createAchievementScreen(this)); });
     onReleased(layoutWidget("Button_kefu"), [] { PlatformInfo::showKefuDialog(); });
     onReleased(layoutWidget("Button_duihuanma"),
         [] { RedemptionCodeManager::sharedRedemptionCodeManager()->showRedemptionCodeDialog(); });
@@ -197,9 +200,11 @@ void LevelMapLayer::bindRewards()
 void LevelMapLayer::bindGates()
 {
     for (const BonusGate& gate : description.gates) {
-        onReleased(sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton)),
+        onReleased(
+            sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton)),
             [this, &gate] { gatePressed(gate, false); });
-        onReleased(sk::findWidget<sk::Button>(scrollView_, "Button_invincible_" + std::to_string(gate.invincibleButton)),
+        onReleased(sk::findWidget<sk::Button>(
+                       scrollView_, "Button_invincible_" + std::to_string(gate.invincibleButton)),
             [this, &gate] { gatePressed(gate, true); });
     }
 }
@@ -305,7 +310,8 @@ void LevelMapLayer::setCurrentStarCount(int stars)
     stars = std::max(stars, 0);
     if (starLabel_) starLabel_->setText(std::to_string(stars));
     for (const BonusGate& gate : description.gates) {
-        sk::Button* button = sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton));
+        sk::Button* button
+            = sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton));
         if (!button) continue;
         if (stars < gate.stars) {
             if (auto* label
@@ -313,18 +319,18 @@ void LevelMapLayer::setCurrentStarCount(int stars)
                 label->setText(std::to_string(stars) + "/" + std::to_string(gate.stars));
             continue;
         }
-        if (sk::Widget* lock = button->seekWidgetByName("Image_lockstar")) lock->setVisible(false);
+        // An open gate shows neither the lock nor the count it was waiting for.
+        for (const char* lockMark : { "Image_lockstar", "BitmapLabel_lockstarCount" })
+            if (sk::Widget* mark = button->seekWidgetByName(lockMark)) mark->setVisible(false);
         button->loadTextureNormal("ui/level_bonus.png");
     }
 }
 
 void LevelMapLayer::scrollToCurrentLevel(int available)
 {
-    if (available < description.firstLevel) {
-        scrollView_->scrollToPercentVertical(0, 0.01f, false);
-        return;
-    }
-    sk::Button* button = levelButtons_[std::min(available, description.lastLevel) - description.firstLevel];
+    // A map the player has not reached yet opens at its first level (and the way back).
+    const int level = std::clamp(available, description.firstLevel, description.lastLevel);
+    sk::Button* button = levelButtons_[level - description.firstLevel];
     if (!button) return;
     const float y = button->getPositionY();
     const float h = scrollView_->getInnerContainerSize().height - kVisibleHeight;
