@@ -141,7 +141,9 @@ TEST_F(MapSwitchTest, TheSecondMapsBonusGatesFollowTheTotalStars)
             const auto* count
                 = static_cast<sk::BitmapLabel*>(gate->seekWidgetByName("BitmapLabel_lockstarCount"));
             EXPECT_EQ(count->isVisible(), !isOpen) << name;
-            if (!isOpen) EXPECT_EQ(count->getStringValue(), label) << name;
+            if (!isOpen) {
+                EXPECT_EQ(count->getStringValue(), label) << name;
+            }
             EXPECT_EQ(gate->seekWidgetByName("Image_lockstar")->isVisible(), !isOpen) << name;
             EXPECT_EQ(pictureOf(gate), isOpen ? "ui/level_bonus.png" : "ui/bonus_lock.png") << name;
         }
