@@ -188,6 +188,37 @@ TEST_F(HomeTest, IdlingForEightSecondsPlaysTheAttractFilmExceptOnTheFirstStart)
     }
 }
 
+struct Return {
+    const char* name;
+    int filmFrames; // of the attract film before the finger goes down on it
+    int holdFrames; // finger down on the film, then up on the home screen
+};
+
+class FilmReturnTest : public HomeTest, public testing::WithParamInterface<Return> { };
+
+// Back from the attract film, the home screen takes the very next tap: nothing of the
+// touch that left the film holds on to the finger.
+TEST_P(FilmReturnTest, TheHomeScreenTakesTheNextTap)
+{
+    const Return& r = GetParam();
+    showHome();
+    harness.runSeconds(HomeLayer::kIdleSeconds + 0.1f);
+    ASSERT_NE(screenOf<StoryBeginLayer>(), nullptr);
+    harness.runFrames(r.filmFrames);
+    harness.touchDown({ 320, 600 });
+    harness.runFrames(r.holdFrames);
+    harness.touchUp({ 320, 600 });
+    ASSERT_NE(screenOf<HomeLayer>(), nullptr);
+    harness.runFrames(20);
+    harness.tap({ 320, 600 });
+    EXPECT_EQ(screenOf<HomeLayer>(), nullptr) << "the tap opened the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rhythms, FilmReturnTest,
+    testing::Values(Return { "at_once_quick", 0, 1 }, Return { "at_once_held", 0, 20 },
+        Return { "later_quick", 120, 2 }, Return { "later_held", 120, 30 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HomeTest, TheBackKeyOfTheOperatorsPlayersAsksThePlatform)
 {
     showHome(kChinaMobile);
