@@ -1,6 +1,7 @@
 // The endless run: random regular tables one after another, saving without stars.
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "engine/base/Random.h"
 #include "game/run/GameEndlessLayer.h"
 #include "persistence/GameManager.h"
@@ -24,7 +25,7 @@ protected:
     GameEndlessLayer* startEndless()
     {
         writeTables();
-        LevelManager::sharedLevelManager()->setCurrentLevel(ENDLESS_LEVEL);
+        LevelManager::sharedLevelManager()->setCurrentLevel(levels::kEndlessLevel);
         auto scene = GameEndlessLayer::createScene();
         if (!scene) return nullptr;
         harness.director().runWithScene(scene);
@@ -73,7 +74,7 @@ TEST_F(EndlessTest, TableIsTheDrawModuloThirtyPlusOne)
     writeTables();
     for (long remainder : { 0L, 14L, 29L }) {
         sk::GameRandom::seed(seedDrawing(remainder));
-        LevelManager::sharedLevelManager()->setCurrentLevel(ENDLESS_LEVEL);
+        LevelManager::sharedLevelManager()->setCurrentLevel(levels::kEndlessLevel);
         ASSERT_NE(GameEndlessLayer::create(), nullptr) << remainder;
         EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), remainder + 1);
     }
@@ -111,7 +112,7 @@ TEST_F(EndlessTest, FailedRunLeavesEveryStarAsItWas)
     ASSERT_TRUE(harness.runUntil([&] { return endless->getRunResult() == RunResult::Failed; }, 120));
     for (int level = 1; level <= 30; ++level)
         EXPECT_EQ(profile->getLevelStarCount(level), level % 3 + 1) << level;
-    EXPECT_EQ(profile->getLevelStarCount(ENDLESS_LEVEL), 0);
+    EXPECT_EQ(profile->getLevelStarCount(levels::kEndlessLevel), 0);
     EXPECT_GT(profile->getFarthestDistance(), 0);
 }
 

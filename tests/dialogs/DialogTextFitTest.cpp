@@ -3,7 +3,7 @@
 // the fonts actually place.
 #include "tests/dialogs/DialogFixture.h"
 
-#include "engine/base/Plist.h"
+#include "engine/io/Plist.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
@@ -105,7 +105,9 @@ TEST_F(DialogTextFitTest, EveryTextFitsTheBitmapLinesBox)
                     << "line " << n << " inked " << inks[n - 1].left << ".." << inks[n - 1].right << " x "
                     << inks[n - 1].bottom << ".." << inks[n - 1].top;
             }
-            if (p.first && p.second) EXPECT_GE(inks[0].bottom, inks[1].top - kSlack) << "the texts overlap";
+            if (p.first && p.second) {
+                EXPECT_GE(inks[0].bottom, inks[1].top - kSlack) << "the texts overlap";
+            }
             dialog->removeFromParent();
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/maps/LevelMapLayer.h"
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Image.h"
@@ -34,11 +35,6 @@ GameManager& profile()
 int availableLevel()
 {
     return LevelManager::sharedLevelManager()->getAvailableLevel();
-}
-
-bool isBossLevel(int level)
-{
-    return level % 6 == 0;
 }
 
 std::string tr(const std::string& key)
@@ -282,7 +278,7 @@ void LevelMapLayer::setLevelButtonStar(int level, int stars)
     }
     if (stars <= 0) return;
     const bool perfect = stars == 3;
-    if (isBossLevel(level))
+    if (levels::isBossLevel(level))
         button->loadTextureNormal(perfect ? "ui/boss_unlock.png" : "ui/boss_lock.png");
     else
         button->loadTextureNormal(perfect ? "ui/level_unlock.png" : "ui/level_lock.png");
@@ -296,7 +292,7 @@ void LevelMapLayer::setCurrentLevelButton(int level)
     for (sk::Widget* mark : marks)
         if (mark) mark->setEnabled(button != nullptr);
     if (!button) return;
-    button->loadTextureNormal(isBossLevel(level) ? "ui/boss_lock.png" : "ui/level_lock.png");
+    button->loadTextureNormal(levels::isBossLevel(level) ? "ui/boss_lock.png" : "ui/level_lock.png");
     for (int n = 1; n <= 3; ++n)
         if (sk::Widget* star = button->seekWidgetByName("Image_star" + std::to_string(n)))
             star->setVisible(true);
