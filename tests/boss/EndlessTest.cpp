@@ -15,16 +15,16 @@ constexpr int kTableEnd = 30;
 class EndlessTest : public RunTest {
 protected:
     // Every regular table the same short one: a row at 10 (fast flight) and the last at 30.
-    void writeTables() const
+    void writeTables(int lastRow = kTableEnd) const
     {
         const std::string table = row(10, 30, { kNothing, kNothing, kNothing, kNothing, kNothing })
-            + row(kTableEnd, 30, { kNothing, kNothing, kNothing, kNothing, kNothing });
+            + row(lastRow, 30, { kNothing, kNothing, kNothing, kNothing, kNothing });
         for (int level = 1; level <= 30; ++level)
             writeLevel(level, table);
     }
-    GameEndlessLayer* startEndless()
+    GameEndlessLayer* startEndless(int lastRow = kTableEnd)
     {
-        writeTables();
+        writeTables(lastRow);
         LevelManager::sharedLevelManager()->setCurrentLevel(levels::kEndlessLevel);
         auto scene = GameEndlessLayer::createScene();
         if (!scene) return nullptr;
@@ -81,21 +81,19 @@ TEST_F(EndlessTest, TableIsTheDrawModuloThirtyPlusOne)
 }
 
 // The next table starts on the first frame whose distance since the table's start reaches
-// the table's last row: not a frame later.
+// the table's last row: not a frame later. At 1.5 points a frame from 10.0 the run passes
+// 31 exactly, so the switch comes at 31.
 TEST_F(EndlessTest, TableSwitchesOnTheFrameItsLastRowIsReached)
 {
-    GameEndlessLayer* endless = startEndless();
+    constexpr int kLastRow = 31;
+    GameEndlessLayer* endless = startEndless(kLastRow);
     ASSERT_NE(endless, nullptr);
-    float before = endless->getCurrentDistance();
     for (int frame = 0; frame < 1200 && endless->getTableStartDistance() == 0; ++frame) {
-        before = endless->getCurrentDistance();
-        ASSERT_LT(before, kTableEnd) << "the table is used up but still running";
+        ASSERT_LT(endless->getCurrentDistance(), kLastRow) << "the table is used up but still running";
         harness.runFrames(1);
     }
-    ASSERT_GT(endless->getTableStartDistance(), 0);
-    EXPECT_GE(endless->getTableStartDistance(), kTableEnd);
-    EXPECT_FLOAT_EQ(endless->getTableStartDistance(), endless->getCurrentDistance());
-    EXPECT_LT(before, kTableEnd);
+    EXPECT_FLOAT_EQ(endless->getTableStartDistance(), kLastRow);
+    EXPECT_FLOAT_EQ(endless->getCurrentDistance(), kLastRow);
 }
 
 TEST_F(EndlessTest, FailedRunLeavesEveryStarAsItWas)
