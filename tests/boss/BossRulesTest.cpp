@@ -124,9 +124,9 @@ struct Protection {
     float seconds;
 };
 
-class ProtectionTest : public BossTest, public testing::WithParamInterface<Protection> { };
+class BattleProtectionTest : public BossTest, public testing::WithParamInterface<Protection> { };
 
-TEST_P(ProtectionTest, BattleInvincibilityLastsItsOwnTime)
+TEST_P(BattleProtectionTest, BattleInvincibilityLastsItsOwnTime)
 {
     const Protection& c = GetParam();
     GameManager* profile = GameManager::sharedGameManager();
@@ -154,7 +154,7 @@ TEST_P(ProtectionTest, BattleInvincibilityLastsItsOwnTime)
     EXPECT_LE(lasted, c.seconds + 0.2f); // the timer ticks every 0.1 s
 }
 
-INSTANTIATE_TEST_SUITE_P(Roles, ProtectionTest,
+INSTANTIATE_TEST_SUITE_P(Roles, BattleProtectionTest,
     testing::Values(Protection { "lady_item", ROLE_LADY, false, 5.0f },
         Protection { "sweet_item", ROLE_SWEET, false, 8.0f },
         Protection { "lady_relive", ROLE_LADY, true, 5.0f },
