@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kSmallestFontSize = 12;
 constexpr float kFontSizeStep = 2;
+constexpr float kScaleStep = 0.95f;
+constexpr float kSmallestScale = 0.2f;
 
 // Height of the stacked paragraphs at `scale`, wrapped to the box width.
 float stackHeight(std::span<sk::BitmapLabel* const> paragraphs, float scale, float gap, float boxWidth)
@@ -30,10 +32,10 @@ void fitParagraphs(
     if (paragraphs.empty() || scale <= 0 || box.size.width <= 0 || box.size.height <= 0) return;
     // The space between paragraphs, in font units, that gives one-line paragraphs their pitch.
     const float gap = std::max(pitch / scale - paragraphs.front()->getLineHeight(), 0.0f);
+    // The largest scale (in small steps below the designed one) at which the block fits.
     float height = stackHeight(paragraphs, scale, gap, box.size.width);
-    if (height > box.size.height) {
-        // Smaller lines also hold more words each, so one step is enough.
-        scale *= box.size.height / height;
+    while (height > box.size.height && scale > kSmallestScale) {
+        scale *= kScaleStep;
         height = stackHeight(paragraphs, scale, gap, box.size.width);
     }
     const float room = (box.size.height - height) / 2;
