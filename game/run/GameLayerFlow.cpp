@@ -10,6 +10,7 @@
 #include "game/run/RunActions.h"
 #include "game/run/RunExits.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
 
@@ -208,6 +209,7 @@ void GameLayer::shakeScreen()
 
 void GameLayer::passLevel()
 {
+    const SaveCommit commit;
     runResult = RunResult::Passed; // before the save: only a passed run earns stars
     saveGameData();
     LevelManager* levels = LevelManager::sharedLevelManager();
@@ -239,6 +241,7 @@ void GameLayer::passLevel()
 
 void GameLayer::saveGameData()
 {
+    const SaveCommit commit;
     saveRunTotals();
     GameManager* profile = GameManager::sharedGameManager();
     AchievementManager* achievements = AchievementManager::sharedAchievementManager();
@@ -272,6 +275,7 @@ void GameLayer::saveRunTotals()
 
 void GameLayer::failRun()
 {
+    const SaveCommit commit;
     saveGameData();
     runResult = RunResult::Failed;
     PlatformInfo::showFullAd();
@@ -314,6 +318,7 @@ void GameLayer::reEnterGameLayer_callback()
 
 void GameLayer::config2SelectLevelLayer()
 {
+    const SaveCommit commit;
     reportLevel(REPORT_LEFT);
     saveGameData();
     transition2SelectLevelLayer();
