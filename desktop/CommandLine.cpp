@@ -82,6 +82,7 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
         { "--device-id", [](CommandLine& o, const std::string& v) { return setText(o.deviceId, v); } },
         { "--screenshot", [](CommandLine& o, const std::string& v) { return setText(o.screenshot, v); } },
         { "--report", [](CommandLine& o, const std::string& v) { return setText(o.report, v); } },
+        { "--frame-times", [](CommandLine& o, const std::string& v) { return setText(o.frameTimes, v); } },
         { "--analytics-url",
             [](CommandLine& o, const std::string& v) { return setOptionalText(o.analyticsUrl, v); } },
         { "--redemption-url",
@@ -123,6 +124,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
     CommandLine options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--download-pack") {
+            options.downloadPack = true;
+            continue;
+        }
         if (flag == "--headless" || flag == "--autoplay" || flag == "--help") {
             (flag == "--headless"          ? options.headless
                     : flag == "--autoplay" ? options.autoplay
@@ -155,9 +160,11 @@ const char* usageText()
            "  --screenshot FILE      write the last frame as a PNG\n"
            "  --renderer gl|software drawing backend (default: gl in a window, software headless)\n"
            "  --report FILE          write a JSON run report at exit\n"
+           "  --frame-times FILE     write each headless frame's logic time (microseconds), one a line\n"
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"
+           "  --download-pack        start the level-pack download at launch\n"
            "  --help                 print this text and exit\n";
 }
 

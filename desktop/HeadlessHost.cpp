@@ -1,4 +1,4 @@
-#include "app/RendererEntry.h"
+#include "desktop/FrameTimes.h"
 #include "desktop/HostRenderer.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
@@ -17,18 +17,20 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     HeadlessDrawing drawing;
     if (!options.screenshot.empty()) drawing = createHeadlessRenderer(options);
     sk::Renderer* renderer = drawing.renderer.get();
-    rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
-        launchOptions(options));
+    startRun(options);
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
+    FrameTimes times(options.frameTimes);
     while (
         !director.isEnded() && !watch.finished() && (!options.frames || loop.framesRun() < *options.frames)) {
-        loop.runFrame();
+        times.time([&] { loop.runFrame(); });
         watch.observe();
     }
     if (renderer && director.getRunningScene())
         renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
-    return finishRun(options, renderer, watch.report());
+    const bool timesWritten = times.write();
+    const int status = finishRun(options, renderer, watch.report());
+    return timesWritten ? status : 1;
 }
 
 } // namespace desktop

@@ -13,6 +13,7 @@ packages=(
   openjdk-17-jdk-headless fonts-dejavu-core xvfb
   android-platform-frameworks-native-headers android-liblog-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  valgrind
 )
 # Callers may name more packages (the content generators do).
 packages+=("$@")

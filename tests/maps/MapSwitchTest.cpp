@@ -3,6 +3,7 @@
 #include "tests/maps/MapFixture.h"
 
 #include "content/LevelManager.h"
+#include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "online/DownloadManager.h"
@@ -44,6 +45,11 @@ protected:
     {
         return harness.runUntil([this] { return dynamic_cast<Map*>(runningMap()) != nullptr; }, frames);
     }
+    // The download runs on its own thread: wait for its end by the clock, then for the map.
+    template <class Map> bool runUntilDownloadedAndShown()
+    {
+        return harness.runUntilWithin([] { return !downloads().getIsDownloading(); }) && runUntilShown<Map>();
+    }
     sk::Widget* panel() const { return mapWidget("Panel_download"); }
     std::string percentShown() const
     {
@@ -65,7 +71,7 @@ TEST_F(MapSwitchTest, WithThePackTheMapsSwitchBothWays)
     EXPECT_FLOAT_EQ(second->getScale(), 5.0f);
     harness.runSeconds(0.5f);
     EXPECT_FLOAT_EQ(second->getScale(), 1.0f);
-    // Below level 31 nothing on the second map is playable and it shows its top.
+    // Below level 31 nothing on the second map is playable.
     EXPECT_FALSE(mapWidget("Image_pointer")->isEnabled());
     tapMapWidget("Button_level_31");
     EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), 1);
@@ -95,6 +101,60 @@ TEST_F(MapSwitchTest, TheSecondMapPlaysOnlyUpToTheAvailableLevel)
     }
 }
 
+// Whether the widget's centre is on the screen as the map opened, without scrolling.
+bool onScreen(const sk::Widget* widget)
+{
+    const sk::Size size = widget->getContentSize();
+    const sk::Vec2 at = widget->convertToWorldSpace({ size.width / 2, size.height / 2 });
+    return at.y > 0 && at.y < 960 && at.x > 0 && at.x < 640;
+}
+
+TEST_F(MapSwitchTest, TheSecondMapOpensWhereItsFirstLevelIs)
+{
+    installPackFromSources();
+    for (int available : { 3, 30, 31 }) {
+        SCOPED_TRACE(available);
+        setProgress(available);
+        ASSERT_NE(open<SelectLevelLayer2>(), nullptr);
+        harness.runSeconds(0.1f);
+        EXPECT_TRUE(onScreen(mapWidget("Button_level_31")));
+        EXPECT_TRUE(onScreen(mapWidget("Button_previous")));
+    }
+}
+
+struct Gates {
+    int stars;
+    const char* gate4; // its count while closed, "" once open
+    const char* gate5;
+};
+
+TEST_F(MapSwitchTest, TheSecondMapsBonusGatesFollowTheTotalStars)
+{
+    installPackFromSources();
+    for (const Gates c :
+        { Gates { 98, "98/99", "98/111" }, Gates { 99, "", "99/111" }, Gates { 126, "", "" } }) {
+        SCOPED_TRACE(c.stars);
+        std::map<int, int> stars;
+        for (int level = 1, left = c.stars; left > 0; ++level, left -= 3)
+            stars[level] = std::min(3, left);
+        setProgress(42, stars);
+        ASSERT_NE(open<SelectLevelLayer2>(), nullptr);
+        for (const auto& [name, label] :
+            { std::pair { "Button_bonus_4", c.gate4 }, { "Button_bonus_5", c.gate5 } }) {
+            sk::Widget* gate = mapWidget(name);
+            const bool isOpen = std::string(label).empty();
+            const auto* count
+                = static_cast<sk::BitmapLabel*>(gate->seekWidgetByName("BitmapLabel_lockstarCount"));
+            EXPECT_EQ(count->isVisible(), !isOpen) << name;
+            if (!isOpen) {
+                EXPECT_EQ(count->getStringValue(), label) << name;
+            }
+            EXPECT_EQ(gate->seekWidgetByName("Image_lockstar")->isVisible(), !isOpen) << name;
+            EXPECT_EQ(pictureOf(gate), isOpen ? "ui/level_bonus.png" : "ui/bonus_lock.png") << name;
+        }
+    }
+}
+
 TEST_F(MapSwitchTest, WithoutThePackNextOffersTheDownloadWhichThenSwitches)
 {
     setProgress(3);
@@ -106,7 +166,7 @@ TEST_F(MapSwitchTest, WithoutThePackNextOffersTheDownloadWhichThenSwitches)
     tapWidget("Button_ok");
     EXPECT_TRUE(panel()->isEnabled()); // the worker's reports arrive in later frames
     // The bundled pack is installed, then the map goes on to the second map by itself.
-    ASSERT_TRUE(runUntilShown<SelectLevelLayer2>(1200));
+    ASSERT_TRUE(runUntilDownloadedAndShown<SelectLevelLayer2>());
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_NE(mapWidget("Button_previous"), nullptr);
 }
@@ -117,9 +177,9 @@ TEST_F(MapSwitchTest, ADownloadFromTheEntryOfferStaysOnTheFirstMap)
     openFirstMap();
     EXPECT_EQ(dialogText(), tr("needdownload"));
     tapWidget("Button_ok");
+    // The worker may already have reported within the tap's frame: only the end is certain.
     EXPECT_TRUE(panel()->isEnabled());
-    EXPECT_EQ(percentShown(), "0%");
-    ASSERT_TRUE(harness.runUntil([] { return !downloads().getIsDownloading(); }, 1200));
+    ASSERT_TRUE(harness.runUntilWithin([] { return !downloads().getIsDownloading(); }));
     EXPECT_EQ(percentShown(), "100%");
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_FALSE(panel()->isEnabled());
@@ -134,7 +194,7 @@ TEST_F(MapSwitchTest, ARefusedServerShowsTheNetworkErrorAndHidesThePanel)
     openFirstMap();
     tapMapWidget("Button_next");
     confirmDialog();
-    ASSERT_TRUE(harness.runUntil([] { return !downloads().getIsDownloading(); }, 1200));
+    ASSERT_TRUE(harness.runUntilWithin([] { return !downloads().getIsDownloading(); }));
     harness.runFrames(1);
     EXPECT_EQ(dialogText(), tr("downloadunkownerror"));
     EXPECT_FALSE(panel()->isEnabled());

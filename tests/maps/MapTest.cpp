@@ -9,9 +9,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "online/DownloadManager.h"
 #include "online/RedemptionCodeDialogLayer.h"
-#include "online/RedemptionCodeDialogUi.h"
 #include "online/RedemptionCodeManager.h"
-#include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "ui/dialogs/HelpDialogLayer.h"
 #include "ui/dialogs/LoginRewardDialogLayer.h"
@@ -306,6 +304,7 @@ TEST_F(FirstMapTest, BonusGatesOpenByTotalStars)
         sk::Widget* gate = mapWidget(c.gate);
         const bool open = std::string(c.label).empty();
         EXPECT_EQ(gate->seekWidgetByName("Image_lockstar")->isVisible(), !open);
+        EXPECT_EQ(gate->seekWidgetByName("BitmapLabel_lockstarCount")->isVisible(), !open);
         EXPECT_EQ(pictureOf(gate), open ? "ui/level_bonus.png" : "ui/bonus_lock.png");
         if (!open) {
             const auto* count
@@ -393,8 +392,6 @@ TEST_F(FirstMapTest, TheFirstGuideLeadsToThePetRewardOnce)
 TEST_F(FirstMapTest, TheBarOpensHelpServiceAndRedemption)
 {
     skipLoginReward();
-    kvAnalysis::sharedkvAnalysis()->kvConfig();
-    RedemptionCodeManager::installUi(std::make_unique<RedemptionCodeDialogUi>());
     openFirstMap();
     harness.audio().clearEvents();
     tapWidget("Button_kefu");
@@ -406,7 +403,6 @@ TEST_F(FirstMapTest, TheBarOpensHelpServiceAndRedemption)
     tapWidget(widget("Image_mapbg")->seekWidgetByName("Button_help"));
     EXPECT_NE(findNode<HelpDialogLayer>(), nullptr);
     EXPECT_EQ(clicks(), 3);
-    RedemptionCodeManager::installUi(nullptr);
 }
 
 TEST_F(FirstMapTest, ACoinChangeShowsWithinASecondWithBursts)
