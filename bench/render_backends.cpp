@@ -8,7 +8,7 @@
 #include "app/GameApplication.h"
 #include "bench/CrowdedRun.h"
 #include "bench/SpriteScene.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/render/EglPbufferContext.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/OffscreenRenderer.h"

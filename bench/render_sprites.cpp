@@ -3,7 +3,7 @@
 // two sheets (one batch per sprite, the worst case).
 
 #include "bench/SpriteScene.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/render/OffscreenRenderer.h"
 
 #include <benchmark/benchmark.h>

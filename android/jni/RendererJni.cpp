@@ -4,9 +4,9 @@
 #include "android/jni/JniGuard.h"
 #include "android/jni/SurfaceRenderer.h"
 #include "app/RendererEntry.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/RenderLoop.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Director.h"
+#include "engine/loop/RenderLoop.h"
 
 #include <jni.h>
 

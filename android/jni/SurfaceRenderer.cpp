@@ -1,7 +1,7 @@
 #include "android/jni/SurfaceRenderer.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/GlesTextureDrawing.h"
 

@@ -1,7 +1,7 @@
 #include "tests/gl/GlesFixture.h"
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"

@@ -4,7 +4,7 @@
 // by the next init call and draws the same screen.
 #include "tests/jni/LaunchedAppTest.h"
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/render/EglPbufferContext.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Scene.h"

@@ -5,7 +5,7 @@
 #include "content/RoleManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kEndlessLevel = 48;
 constexpr int kCurtainZOrder = 2;
 constexpr int kCurtainUpperTag = 10103;
 constexpr int kCurtainLowerTag = 10104;
