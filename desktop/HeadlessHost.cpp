@@ -1,4 +1,3 @@
-#include "app/RendererEntry.h"
 #include "desktop/HostRenderer.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
@@ -17,8 +16,7 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     HeadlessDrawing drawing;
     if (!options.screenshot.empty()) drawing = createHeadlessRenderer(options);
     sk::Renderer* renderer = drawing.renderer.get();
-    rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
-        launchOptions(options));
+    startRun(options);
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
     while (
