@@ -13,13 +13,10 @@ inline void startCrowdedRun(CrowdedRun& stage, const std::string& folder)
 {
     constexpr int kEnemies = 30;
     // One far row: the run never ends and nothing else spawns.
-    startStressStage(stage, folder, "100000,0,40,40,40,40,40\n");
-    auto* run
-        = dynamic_cast<GameLayer*>(sk::Director::shared().getRunningScene()->getChildByTag(GameLayer::kTag));
+    GameLayer* run = startLevelRun(stage, folder, "100000,0,40,40,40,40,40\n");
     stage.run = run;
-    while (!run->isScheduled("collisionDetection"))
-        stage.loop->runFrame();
 
+    // Slow shots stay in flight long enough to crowd the screen.
     Role* role = run->getRole();
     role->setSpeed(0);
     RoleProperty roleProperty = role->getRoleProperty();

@@ -50,7 +50,7 @@ void BM_LevelRunFrame(benchmark::State& state)
             state.ResumeTiming();
         }
         const long before = allocations.load(std::memory_order_relaxed);
-        stage.loop->runFrame();
+        stressFrame(*stage.loop);
         allocated += allocations.load(std::memory_order_relaxed) - before;
         shots += run->getRoleBullets().size() + run->getPetBullets().size();
         ++frames;
@@ -62,6 +62,6 @@ void BM_LevelRunFrame(benchmark::State& state)
     std::filesystem::remove_all(stage.dir);
 }
 
-BENCHMARK(BM_LevelRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_LevelRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(stressFrames(3000));
 
 } // namespace
