@@ -2,6 +2,7 @@
 
 #include "engine/render/GlWindowRenderer.h"
 #include "engine/render/GlesRenderer.h"
+#include "engine/render/GlesTextureDrawing.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
 
@@ -10,6 +11,14 @@
 #include <cstdio>
 
 namespace desktop {
+namespace {
+
+std::unique_ptr<sk::ScopedTextureDrawing> gpuTextures()
+{
+    return std::make_unique<sk::ScopedTextureDrawing>(std::make_shared<sk::GlesTextureDrawing>());
+}
+
+} // namespace
 
 HeadlessDrawing createHeadlessRenderer(const CommandLine& options)
 {
@@ -21,6 +30,7 @@ HeadlessDrawing createHeadlessRenderer(const CommandLine& options)
                 = std::make_unique<sk::GlesRenderer>(options.frameSize, sk::GlesRenderer::Target::Surface);
             if (gl->isReady()) {
                 drawing.renderer = std::move(gl);
+                drawing.textures = gpuTextures();
                 return drawing;
             }
         }
@@ -43,7 +53,8 @@ WindowDrawing createWindowRenderer(const CommandLine& options, SDL_Window* windo
     if (rendererFor(options) == RendererChoice::Gl) {
         if (auto gl = sk::GlWindowRenderer::create(window, options.frameSize)) {
             sk::GlWindowRenderer* raw = gl.get();
-            return { std::move(gl), [raw](sk::Vec2 point) { return raw->windowToFrame(point); } };
+            return { std::move(gl), [raw](sk::Vec2 point) { return raw->windowToFrame(point); },
+                gpuTextures() };
         }
         std::fprintf(stderr, "skylark2: no OpenGL ES 2.0 context (%s), drawing with the SDL renderer\n",
             SDL_GetError());
@@ -51,7 +62,7 @@ WindowDrawing createWindowRenderer(const CommandLine& options, SDL_Window* windo
     auto sdl = std::make_unique<sk::WindowRenderer>(window, options.frameSize);
     if (!sdl->isReady()) return {};
     sk::WindowRenderer* raw = sdl.get();
-    return { std::move(sdl), [raw](sk::Vec2 point) { return raw->windowToFrame(point); } };
+    return { std::move(sdl), [raw](sk::Vec2 point) { return raw->windowToFrame(point); }, nullptr };
 }
 
 } // namespace desktop

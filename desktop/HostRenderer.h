@@ -6,6 +6,7 @@
 #include "desktop/CommandLine.h"
 #include "engine/render/EglPbufferContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureDrawing.h"
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ namespace desktop {
 struct HeadlessDrawing {
     std::unique_ptr<sk::EglPbufferContext> context; // GL only; outlives the renderer
     std::unique_ptr<sk::Renderer> renderer;
+    std::unique_ptr<sk::ScopedTextureDrawing> textures; // GL only: render textures on the GPU
 };
 
 // A frame-sized offscreen renderer.
@@ -25,6 +27,7 @@ HeadlessDrawing createHeadlessRenderer(const CommandLine& options);
 struct WindowDrawing {
     std::unique_ptr<sk::Renderer> renderer; // null when nothing can draw into the window
     std::function<sk::Vec2(sk::Vec2)> windowToFrame; // mouse points to frame pixels
+    std::unique_ptr<sk::ScopedTextureDrawing> textures; // GL only: render textures on the GPU
 };
 
 // Window flags and GL attributes to set before the window is created.

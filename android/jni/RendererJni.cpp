@@ -14,9 +14,9 @@ extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeInit(
     JNIEnv*, jobject, jint width, jint height)
 {
     guardedEntry("nativeInit", [width, height] {
-        // Graphics first: screens told of the new surface may draw.
-        attachSurfaceRenderer(width, height);
+        restoreSurfaceRenderer();
         rendererInit(width, height);
+        attachSurfaceRenderer(width, height);
     });
 }
 

@@ -215,12 +215,13 @@ void GlesRenderer::drawQuad(const Texture2D* texture, const std::array<Vertex2D,
 
 void GlesRenderer::prepareBatch(const Texture2D* texture, BlendMode blend)
 {
-    const GLuint name = texture ? uploadOf(*texture) : white_;
-    if (!vertices_.empty() && name == batchTexture_ && blend == batchBlend_) return;
+    const uint64_t id = texture ? texture->getId() : 0;
+    if (!vertices_.empty() && id == batchTextureId_ && blend == batchBlend_) return;
     flush();
     if (blend != batchBlend_) setBlend(blend);
-    batchTexture_ = name;
+    batchTextureId_ = id;
     batchBlend_ = blend;
+    batchTexture_ = texture ? uploadOf(*texture) : white_;
 }
 
 unsigned GlesRenderer::uploadOf(const Texture2D& texture)
@@ -242,10 +243,8 @@ unsigned GlesRenderer::uploadOf(const Texture2D& texture)
         upload.version = texture.getVersion() + 1; // forces the first copy below
     }
     if (!upload.texture) return 0;
-    // What is batched may show this texture as it was; it goes out before the texture changes.
     const bool changed = upload.version != texture.getVersion() || upload.aliased != texture.isAliased();
     if (!changed) return upload.texture;
-    flush();
     glBindTexture(GL_TEXTURE_2D, upload.texture);
     if (upload.version != texture.getVersion()) {
         uploadPixels(texture, scratch_);

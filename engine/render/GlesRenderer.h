@@ -85,7 +85,8 @@ private:
     std::unordered_map<uint64_t, Upload> uploads_; // by texture id
     std::vector<Vertex2D> vertices_;
     std::vector<uint8_t> scratch_; // rows repacked for upload
-    unsigned batchTexture_ = 0;
+    uint64_t batchTextureId_ = 0; // 0: solid colour
+    unsigned batchTexture_ = 0; // its upload (0: none could be made), or the white texel
     BlendMode batchBlend_ = BlendMode::Alpha;
     bool clippedAway_ = false; // the clip in force covers no pixel: draws are dropped
 };

@@ -90,7 +90,6 @@ PixelRenderer::PixelRenderer(Size pixels)
 
 PixelRenderer::PixelRenderer(Texture2D& texture)
     : target_(texture.getPixels())
-    , targetTexture_(&texture)
     , width_(texture.getPixelsWide())
     , height_(texture.getPixelsHigh())
 {
@@ -111,7 +110,6 @@ void PixelRenderer::beginFrame()
 
 void PixelRenderer::endFrame()
 {
-    if (targetTexture_) targetTexture_->contentChanged();
 }
 
 void PixelRenderer::applyClip(const Rect* clip)

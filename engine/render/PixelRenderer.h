@@ -19,7 +19,7 @@ public:
     // A frame of `pixels`, cleared to transparent black.
     explicit PixelRenderer(Size pixels);
     // Draws into `texture`'s own pixels (a render texture); the texture must outlive the
-    // renderer. Each endFrame() marks the texture changed.
+    // renderer, and whoever drew marks it changed.
     explicit PixelRenderer(Texture2D& texture);
 
     bool isReady() const { return width_ > 0 && height_ > 0; }
@@ -48,7 +48,6 @@ private:
 
     std::vector<uint8_t> ownPixels_;
     uint8_t* target_ = nullptr;
-    Texture2D* targetTexture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     // The clip in whole pixels: columns [clipLeft_, clipRight_), rows [clipTop_, clipBottom_).

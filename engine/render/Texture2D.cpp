@@ -27,6 +27,12 @@ RefPtr<Texture2D> Texture2D::createWithFile(const std::string& path)
     return createWithImageData(*encoded, path);
 }
 
+RefPtr<Texture2D> Texture2D::createEmpty(int w, int h)
+{
+    if (w <= 0 || h <= 0) return nullptr;
+    return createWithPixels(w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4));
+}
+
 RefPtr<Texture2D> Texture2D::createWithImageData(std::span<const uint8_t> encoded, const std::string& path)
 {
     std::optional<DecodedImage> image = decodeImage(encoded);

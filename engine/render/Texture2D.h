@@ -23,6 +23,8 @@ public:
     static RefPtr<Texture2D> createWithImageData(std::span<const uint8_t> encoded, const std::string& path);
     // `rgba` holds width * height pixels; null when it does not.
     static RefPtr<Texture2D> createWithPixels(int width, int height, std::vector<uint8_t> rgba);
+    // w x h transparent black pixels (render textures draw into them); null when w or h is not positive.
+    static RefPtr<Texture2D> createEmpty(int w, int h);
 
     // Use the create functions.
     Texture2D(int width, int height, std::vector<uint8_t> rgba, std::string path);
