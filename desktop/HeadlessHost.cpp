@@ -11,25 +11,31 @@
 
 namespace desktop {
 
-int runHeadless(const CommandLine& options, sk::FakeClock* clock)
+int runHeadless(const CommandLine& options, sk::FakeClock* clock, HostSession& session)
 {
     sk::Director& director = sk::Director::shared();
     // Drawing a frame in software costs far more than its logic, so the run goes
     // undrawn and only the state after the last frame is drawn for the screenshot.
     std::unique_ptr<sk::OffscreenRenderer> renderer;
-    if (!options.screenshot.empty()) renderer = std::make_unique<sk::OffscreenRenderer>(options.frameSize);
+    if (!options.screenshot.empty() || !options.screenshotEachStep.empty())
+        renderer = std::make_unique<sk::OffscreenRenderer>(options.frameSize);
+    session.setScreenshot([&renderer, &director](const std::string& path) {
+        if (!renderer || !director.getRunningScene()) return false;
+        renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
+        return renderer->saveScreenshot(path);
+    });
     rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
         launchOptions(options));
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
-    while (
-        !director.isEnded() && !watch.finished() && (!options.frames || loop.framesRun() < *options.frames)) {
-        loop.runFrame();
+    while (!director.isEnded() && !watch.finished() && !session.finished()
+        && (!options.frames || loop.framesRun() < *options.frames)) {
+        session.runFrame(loop);
         watch.observe();
     }
     if (renderer && director.getRunningScene())
         renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
-    return finishRun(options, renderer.get(), watch.report());
+    return finishRun(options, renderer.get(), watch.report(), session, loop.framesRun());
 }
 
 } // namespace desktop

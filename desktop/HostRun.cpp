@@ -25,8 +25,10 @@ void awaitNetwork()
 
 } // namespace
 
-int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
+int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run, HostSession& session,
+    uint64_t framesRun)
 {
+    const int sessionStatus = session.finish(framesRun);
     int status = 0;
     awaitNetwork();
     if (options.level && run.level == 0) {
@@ -56,7 +58,7 @@ int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
     destroyApplication();
     sk::Director::shared().setRenderer(nullptr);
     sk::Director::purge();
-    return status;
+    return sessionStatus != 0 ? sessionStatus : status;
 }
 
 } // namespace desktop

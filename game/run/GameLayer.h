@@ -113,6 +113,11 @@ public:
     // Stars saved for the level by the last saveGameData (0 before).
     int getSavedStars() const { return savedStars; }
     const EnemyProperty& getBossProperty() const { return bossProperty; }
+    // Seconds left on the rush, power, invincible and magnet clocks (0 when off).
+    std::array<float, 4> getPowerUpTimesLeft() const
+    {
+        return { powerUps[0].timeLeft, powerUps[1].timeLeft, powerUps[2].timeLeft, powerUps[3].timeLeft };
+    }
 
 protected:
     enum PowerUp { POWER_UP_RUSH, POWER_UP_POWER, POWER_UP_INVINCIBLE, POWER_UP_MAGNET, POWER_UP_COUNT };
