@@ -121,6 +121,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
     CommandLine options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--download-pack") {
+            options.downloadPack = true;
+            continue;
+        }
         if (flag == "--headless" || flag == "--autoplay" || flag == "--help") {
             (flag == "--headless"          ? options.headless
                     : flag == "--autoplay" ? options.autoplay
@@ -156,6 +160,7 @@ const char* usageText()
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"
+           "  --download-pack        start the level-pack download at launch\n"
            "  --record FILE          write every input with state checkpoints to FILE\n"
            "  --replay FILE          play a recorded run back and check it (diverged: exit 3)\n"
            "  --journey FILE         walk the game through FILE's steps (a step fails: exit 1)\n"

@@ -1,4 +1,3 @@
-#include "app/RendererEntry.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
@@ -24,8 +23,7 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock, HostSession& s
         renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
         return renderer->saveScreenshot(path);
     });
-    rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
-        launchOptions(options));
+    startRun(options);
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
     while (!director.isEnded() && !watch.finished() && !session.finished()

@@ -26,6 +26,7 @@ std::vector<std::string> launchFlags(const CommandLine& options)
     std::vector<std::string> flags;
     if (options.level) flags.insert(flags.end(), { "--level", std::to_string(*options.level) });
     if (options.autoplay) flags.emplace_back("--autoplay");
+    if (options.downloadPack) flags.emplace_back("--download-pack");
     return flags;
 }
 
@@ -65,6 +66,7 @@ int HostSession::prepare(CommandLine& options)
     options.level = launch.options->level;
     if (launch.options->autoplay && !options.level) options.level = 1;
     options.autoplay = false;
+    options.downloadPack = launch.options->downloadPack;
     options.battleSeconds.reset();
     options.frames.reset();
     options.time = header.time;

@@ -75,6 +75,7 @@ void DownloadManager::setDownloaded(bool downloaded)
 void DownloadManager::download()
 {
     if (downloading_) return;
+    lastError_.reset();
     packageDownloader_->destroyStoragePath();
     createDownloadedDir();
     packageDownloader_->update();
@@ -100,6 +101,7 @@ void DownloadManager::onSuccess()
 
 void DownloadManager::onError(AssetsManager320::ErrorCode code)
 {
+    lastError_ = code;
     finish(false);
     if (delegate_) delegate_->onError(code);
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "online/AssetsManager320.h"
 
+#include <optional>
 #include <string>
 
 // The screen that shows a download (the first map while it is on screen).
@@ -45,6 +46,9 @@ public:
     void download();
     void createDownloadedDir();
 
+    // Why the last download failed; empty while one runs and after a success.
+    std::optional<AssetsManager320::ErrorCode> getLastError() const { return lastError_; }
+
     const std::string& getStoragePath() const { return storagePath_; }
     // The package downloader (tests tune its stall abort through it).
     AssetsManager320* getPackageDownloader() const { return packageDownloader_.get(); }
@@ -55,6 +59,7 @@ private:
     bool downloading_ = false;
     std::string deviceID_;
     bool downloaded_ = false;
+    std::optional<AssetsManager320::ErrorCode> lastError_;
     std::string storagePath_;
     DownloadManagerDelegateProtocol* delegate_ = nullptr; // not owned
     sk::RefPtr<AssetsManager320> packageDownloader_;

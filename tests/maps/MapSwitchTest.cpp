@@ -44,6 +44,11 @@ protected:
     {
         return harness.runUntil([this] { return dynamic_cast<Map*>(runningMap()) != nullptr; }, frames);
     }
+    // The download runs on its own thread: wait for its end by the clock, then for the map.
+    template <class Map> bool runUntilDownloadedAndShown()
+    {
+        return harness.runUntilWithin([] { return !downloads().getIsDownloading(); }) && runUntilShown<Map>();
+    }
     sk::Widget* panel() const { return mapWidget("Panel_download"); }
     std::string percentShown() const
     {
@@ -106,7 +111,7 @@ TEST_F(MapSwitchTest, WithoutThePackNextOffersTheDownloadWhichThenSwitches)
     tapWidget("Button_ok");
     EXPECT_TRUE(panel()->isEnabled()); // the worker's reports arrive in later frames
     // The bundled pack is installed, then the map goes on to the second map by itself.
-    ASSERT_TRUE(runUntilShown<SelectLevelLayer2>(1200));
+    ASSERT_TRUE(runUntilDownloadedAndShown<SelectLevelLayer2>());
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_NE(mapWidget("Button_previous"), nullptr);
 }
@@ -117,9 +122,9 @@ TEST_F(MapSwitchTest, ADownloadFromTheEntryOfferStaysOnTheFirstMap)
     openFirstMap();
     EXPECT_EQ(dialogText(), tr("needdownload"));
     tapWidget("Button_ok");
+    // The worker may already have reported within the tap's frame: only the end is certain.
     EXPECT_TRUE(panel()->isEnabled());
-    EXPECT_EQ(percentShown(), "0%");
-    ASSERT_TRUE(harness.runUntil([] { return !downloads().getIsDownloading(); }, 1200));
+    ASSERT_TRUE(harness.runUntilWithin([] { return !downloads().getIsDownloading(); }));
     EXPECT_EQ(percentShown(), "100%");
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_FALSE(panel()->isEnabled());
@@ -134,7 +139,7 @@ TEST_F(MapSwitchTest, ARefusedServerShowsTheNetworkErrorAndHidesThePanel)
     openFirstMap();
     tapMapWidget("Button_next");
     confirmDialog();
-    ASSERT_TRUE(harness.runUntil([] { return !downloads().getIsDownloading(); }, 1200));
+    ASSERT_TRUE(harness.runUntilWithin([] { return !downloads().getIsDownloading(); }));
     harness.runFrames(1);
     EXPECT_EQ(dialogText(), tr("downloadunkownerror"));
     EXPECT_FALSE(panel()->isEnabled());
