@@ -6,6 +6,7 @@
 #include "desktop/SceneQuery.h"
 #include "engine/input/TextInput.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/HttpClient.h"
 #include "game/run/Autopilot.h"
 #include "game/run/GameLayer.h"
 #include "game/run/StateChecksum.h"
@@ -13,6 +14,7 @@
 #include "persistence/GameManager.h"
 
 #include <cstdio>
+#include <thread>
 
 namespace desktop {
 namespace {
@@ -59,6 +61,7 @@ void JourneyRunner::beforeFrame(uint64_t)
 {
     while (!finished()) {
         const JourneyStep& step = steps_[next_];
+        if (stepFrame_ == 0) stepStart_ = std::chrono::steady_clock::now();
         const Progress progress = advance(step);
         if (progress == Progress::Waiting) {
             ++stepFrame_;
@@ -68,6 +71,7 @@ void JourneyRunner::beforeFrame(uint64_t)
         if (progress == Progress::Failed) return;
         ++next_;
         stepFrame_ = 0;
+        waitedFrames_ = 0;
     }
 }
 
@@ -90,7 +94,9 @@ JourneyRunner::Progress JourneyRunner::advance(const JourneyStep& step)
         sk::Director::shared().postBackKey();
         return Progress::Waiting;
     case JourneyOp::Wait:
-        return stepFrame_ >= step.frames ? Progress::Done : Progress::Waiting;
+        if (waitedFrames_ >= step.frames) return Progress::Done;
+        if (!backgroundWorkInFlight()) ++waitedFrames_;
+        return Progress::Waiting;
     case JourneyOp::WaitFor:
         return waitUntil(isNameVisible(runningScene(), step.name), step, screenSeen());
     case JourneyOp::WaitScreen:
@@ -134,8 +140,9 @@ JourneyRunner::Progress JourneyRunner::drag(const JourneyStep& step)
 JourneyRunner::Progress JourneyRunner::waitUntil(bool seen, const JourneyStep& step, const std::string& seenInstead)
 {
     if (seen) return Progress::Done;
-    if (stepFrame_ >= step.frames)
+    if (waitedFrames_ >= step.frames)
         return fail("not seen within " + std::to_string(step.frames) + " frames; " + seenInstead);
+    if (!backgroundWorkInFlight()) ++waitedFrames_;
     return Progress::Waiting;
 }
 
@@ -168,6 +175,17 @@ JourneyRunner::Progress JourneyRunner::expect(const JourneyStep& step)
     for (const int arg : step.keyArgs)
         key += " " + std::to_string(arg);
     return fail(key + " is " + value);
+}
+
+bool JourneyRunner::backgroundWorkInFlight()
+{
+    constexpr std::chrono::milliseconds kPoll { 5 };
+    if (std::chrono::steady_clock::now() - stepStart_ > kLongestNetworkWait) return false;
+    sk::HttpClient* client = sk::HttpClient::shared();
+    const bool requests = client && !client->waitIdle(kPoll);
+    const bool download = DownloadManager::sharedDownloadManager()->getIsDownloading();
+    if (download) std::this_thread::sleep_for(kPoll);
+    return requests || download;
 }
 
 JourneyRunner::Progress JourneyRunner::fail(std::string seenInstead)

@@ -2,7 +2,10 @@
 // --journey FILE: walks the game through the steps of a journey (Journey.h),
 // one frame at a time, through the same inputs a player gives. The first step
 // that does not hold ends the run: "journey FILE:LINE: <step> — <what was seen
-// instead>" (status 1). With a screenshot function, each finished step (and the
+// instead>" (status 1). Frames in which network work or the level-pack download
+// is still in flight do not count toward a wait (each such frame blocks briefly
+// for it, up to kLongestNetworkWait of wall-clock time per step), so a wait
+// does not depend on how fast the host runs. With a screenshot function, each finished step (and the
 // failing one) is pictured as DIR/LINE.png.
 
 #include "desktop/FrameDriver.h"
@@ -11,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -23,6 +27,7 @@ public:
     static constexpr int kLongestFlight = 36000;
     // Touch id of the journey's finger (the pilot has its own).
     static constexpr int kFingerId = 0;
+    static constexpr std::chrono::seconds kLongestNetworkWait { 30 };
 
     using Screenshot = std::function<bool(const std::string& path)>;
 
@@ -45,6 +50,8 @@ private:
     Progress autoplay();
     Progress expect(const JourneyStep& step);
     Progress fail(std::string seenInstead);
+    // True when a request or the download was still running (after blocking a little for it).
+    bool backgroundWorkInFlight();
     void picture(const JourneyStep& step);
 
     std::string file_;
@@ -53,6 +60,8 @@ private:
     std::string screenshotDir_;
     size_t next_ = 0;
     int stepFrame_ = 0;
+    int waitedFrames_ = 0; // frames of the step without background work in flight
+    std::chrono::steady_clock::time_point stepStart_;
     sk::Vec2 tapAt_;
     sk::RefPtr<sk::Node> pilot_;
     std::string failure_;
