@@ -30,7 +30,8 @@ bool parsePoint(const std::string& x, const std::string& y, sk::Vec2& point)
 // Keys of `expect` and how many numbers follow each.
 bool expectKeyArgs(const std::string& key, size_t& count)
 {
-    if (key == "coins" || key == "available-level" || key == "role-level" || key == "pack-installed") {
+    if (key == "coins" || key == "available-level" || key == "role-level" || key == "pack-installed"
+        || key == "sound") {
         count = 0;
         return true;
     }
@@ -46,12 +47,14 @@ std::string fill(JourneyStep& step, const std::vector<std::string>& w, const std
 {
     const std::string& op = w[0];
     const size_t n = w.size();
-    const auto optionalFrames = [&](JourneyOp kind) -> std::string {
+    // NAME [FRAMES] (or only [FRAMES] without a name).
+    const auto optionalFrames = [&](JourneyOp kind, bool named) -> std::string {
         step.op = kind;
-        if (n < 2 || n > 3) return "needs a name and at most a frame count";
-        step.name = w[1];
+        const size_t first = named ? 2 : 1;
+        if (n < first || n > first + 1) return named ? "needs a name and at most a frame count" : "takes at most a frame count";
+        if (named) step.name = w[1];
         step.frames = JourneyStep::kDefaultWait;
-        if (n == 3 && (!parseNumber(w[2], step.frames) || step.frames < 0)) return "bad frame count";
+        if (n == first + 1 && (!parseNumber(w[first], step.frames) || step.frames < 0)) return "bad frame count";
         return "";
     };
     if (op == "tap" && n == 2) {
@@ -71,9 +74,13 @@ std::string fill(JourneyStep& step, const std::vector<std::string>& w, const std
         step.op = JourneyOp::Wait;
         if (n != 2 || !parseNumber(w[1], step.frames) || step.frames < 0) return "needs a frame count";
     } else if (op == "wait-for") {
-        return optionalFrames(JourneyOp::WaitFor);
+        return optionalFrames(JourneyOp::WaitFor, true);
+    } else if (op == "wait-gone") {
+        return optionalFrames(JourneyOp::WaitGone, true);
     } else if (op == "wait-screen") {
-        return optionalFrames(JourneyOp::WaitScreen);
+        return optionalFrames(JourneyOp::WaitScreen, true);
+    } else if (op == "wait-exit") {
+        return optionalFrames(JourneyOp::WaitExit, false);
     } else if (op == "autoplay" && n == 1) {
         step.op = JourneyOp::Autoplay;
     } else if (op == "expect") {

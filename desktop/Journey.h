@@ -1,8 +1,10 @@
 #pragma once
 // A journey file (docs/replays.md): one step per line, '#' starts a comment.
 //   tap NAME | tap X Y | drag X1 Y1 X2 Y2 FRAMES | back | wait FRAMES
-//   wait-for NAME [FRAMES] | wait-screen CLASS [FRAMES] | autoplay
-//   expect KEY VALUE (coins, available-level, stars LEVEL, role-level, pet-level N, pack-installed)
+//   wait-for NAME [FRAMES] | wait-gone NAME [FRAMES] | wait-screen CLASS [FRAMES]
+//   wait-exit [FRAMES] | autoplay
+//   expect KEY VALUE (coins, available-level, stars LEVEL, role-level, pet-level N,
+//                     pack-installed true|false, sound on|off)
 //   type TEXT (typed into the text field that has the keyboard)
 
 #include "engine/base/Geometry.h"
@@ -12,10 +14,10 @@
 
 namespace desktop {
 
-enum class JourneyOp { Tap, TapAt, Drag, Back, Wait, WaitFor, WaitScreen, Autoplay, Expect, Type };
+enum class JourneyOp { Tap, TapAt, Drag, Back, Wait, WaitFor, WaitGone, WaitScreen, WaitExit, Autoplay, Expect, Type };
 
 struct JourneyStep {
-    static constexpr int kDefaultWait = 600; // frames, for wait-for and wait-screen
+    static constexpr int kDefaultWait = 600; // frames, for the wait- steps
 
     int line = 0;
     std::string text; // the step as written, for messages

@@ -43,6 +43,7 @@ std::string profileValue(const JourneyStep& step)
     }
     if (key == "pet-level")
         return std::to_string(PetManager::sharedPetManager()->getPetLevel(static_cast<PetType>(step.keyArgs[0])));
+    if (key == "sound") return GameManager::sharedGameManager()->getSoundEnable() ? "on" : "off";
     return DownloadManager::sharedDownloadManager()->isDownloaded() ? "true" : "false";
 }
 
@@ -99,8 +100,12 @@ JourneyRunner::Progress JourneyRunner::advance(const JourneyStep& step)
         return Progress::Waiting;
     case JourneyOp::WaitFor:
         return waitUntil(isNameVisible(runningScene(), step.name), step, screenSeen());
+    case JourneyOp::WaitGone:
+        return waitUntil(!isNameVisible(runningScene(), step.name), step, screenSeen());
     case JourneyOp::WaitScreen:
         return waitUntil(runningScreenName(runningScene()) == step.name, step, screenSeen());
+    case JourneyOp::WaitExit:
+        return waitUntil(sk::Director::shared().isEnded(), step, screenSeen());
     case JourneyOp::Autoplay:
         return autoplay();
     case JourneyOp::Expect:
@@ -140,8 +145,12 @@ JourneyRunner::Progress JourneyRunner::drag(const JourneyStep& step)
 JourneyRunner::Progress JourneyRunner::waitUntil(bool seen, const JourneyStep& step, const std::string& seenInstead)
 {
     if (seen) return Progress::Done;
-    if (waitedFrames_ >= step.frames)
-        return fail("not seen within " + std::to_string(step.frames) + " frames; " + seenInstead);
+    if (waitedFrames_ >= step.frames) {
+        const std::string what = step.op == JourneyOp::WaitExit ? "the game did not end"
+            : step.op == JourneyOp::WaitGone                    ? "still visible"
+                                                                : "not seen";
+        return fail(what + " within " + std::to_string(step.frames) + " frames; " + seenInstead);
+    }
     if (!backgroundWorkInFlight()) ++waitedFrames_;
     return Progress::Waiting;
 }
@@ -202,15 +211,31 @@ void JourneyRunner::picture(const JourneyStep& step)
     if (!screenshot_(path)) std::fprintf(stderr, "skylark2: cannot write the screenshot %s\n", path.c_str());
 }
 
+bool JourneyRunner::allInputSent(const JourneyStep& step) const
+{
+    switch (step.op) {
+    case JourneyOp::Back:
+        return stepFrame_ >= 1;
+    case JourneyOp::Tap:
+    case JourneyOp::TapAt:
+        return stepFrame_ >= 2;
+    case JourneyOp::Drag:
+        return stepFrame_ >= step.frames + 2;
+    default:
+        return false;
+    }
+}
+
 int JourneyRunner::finish(uint64_t)
 {
-    // A game that ended right after the last step's input (the exit dialog) has walked it all.
-    const JourneyOp op = next_ < steps_.size() ? steps_[next_].op : JourneyOp::Wait;
-    const bool lastInputSent = next_ + 1 == steps_.size()
-        && ((op == JourneyOp::Back && stepFrame_ >= 1)
-            || ((op == JourneyOp::Tap || op == JourneyOp::TapAt) && stepFrame_ >= 2));
-    if (failure_.empty() && next_ < steps_.size() && !lastInputSent) {
-        const bool ended = sk::Director::shared().isEnded();
+    const bool ended = sk::Director::shared().isEnded();
+    // The game ends inside a frame: the input step that ended it and the step
+    // waiting for the end are done here.
+    if (failure_.empty() && ended && next_ + 1 < steps_.size() && allInputSent(steps_[next_])
+        && steps_[next_ + 1].op == JourneyOp::WaitExit)
+        ++next_;
+    if (failure_.empty() && ended && next_ < steps_.size() && steps_[next_].op == JourneyOp::WaitExit) ++next_;
+    if (failure_.empty() && next_ < steps_.size()) {
         fail(ended ? "the game ended" : "the run stopped (frame limit or window closed)");
         picture(steps_[next_]);
     }

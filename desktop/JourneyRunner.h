@@ -53,6 +53,8 @@ private:
     // True when a request or the download was still running (after blocking a little for it).
     bool backgroundWorkInFlight();
     void picture(const JourneyStep& step);
+    // Whether the current step, `step`, has posted every input it has.
+    bool allInputSent(const JourneyStep& step) const;
 
     std::string file_;
     std::vector<JourneyStep> steps_;
