@@ -27,6 +27,10 @@ std::vector<std::string> launchFlags(const CommandLine& options)
     if (options.level) flags.insert(flags.end(), { "--level", std::to_string(*options.level) });
     if (options.autoplay) flags.emplace_back("--autoplay");
     if (options.downloadPack) flags.emplace_back("--download-pack");
+    for (const auto& [flag, url] : { std::pair { "--analytics-url", &options.analyticsUrl },
+             std::pair { "--redemption-url", &options.redemptionUrl }, std::pair { "--content-url", &options.contentUrl } }) {
+        if (*url) flags.insert(flags.end(), { flag, **url });
+    }
     return flags;
 }
 
@@ -67,6 +71,9 @@ int HostSession::prepare(CommandLine& options)
     if (launch.options->autoplay && !options.level) options.level = 1;
     options.autoplay = false;
     options.downloadPack = launch.options->downloadPack;
+    options.analyticsUrl = launch.options->analyticsUrl;
+    options.redemptionUrl = launch.options->redemptionUrl;
+    options.contentUrl = launch.options->contentUrl;
     options.battleSeconds.reset();
     options.frames.reset();
     options.time = header.time;
