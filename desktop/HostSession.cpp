@@ -28,7 +28,8 @@ std::vector<std::string> launchFlags(const CommandLine& options)
     if (options.autoplay) flags.emplace_back("--autoplay");
     if (options.downloadPack) flags.emplace_back("--download-pack");
     for (const auto& [flag, url] : { std::pair { "--analytics-url", &options.analyticsUrl },
-             std::pair { "--redemption-url", &options.redemptionUrl }, std::pair { "--content-url", &options.contentUrl } }) {
+             std::pair { "--redemption-url", &options.redemptionUrl },
+             std::pair { "--content-url", &options.contentUrl } }) {
         if (*url) flags.insert(flags.end(), { flag, **url });
     }
     return flags;
@@ -63,7 +64,8 @@ int HostSession::prepare(CommandLine& options)
     const ReplayHeader& header = replay_->header;
     const ParseResult launch = parseCommandLine(header.launch);
     if (!launch.options) {
-        std::fprintf(stderr, "skylark2: %s: bad launch options: %s\n", replayFile_.c_str(), launch.error.c_str());
+        std::fprintf(
+            stderr, "skylark2: %s: bad launch options: %s\n", replayFile_.c_str(), launch.error.c_str());
         return kUsageStatus;
     }
     // The recorded pilot's touches are in the file; the pilot itself does not fly again.
@@ -157,8 +159,10 @@ int HostSession::startJourney(const CommandLine& options)
         std::error_code error;
         std::filesystem::create_directories(options.screenshotEachStep, error);
     }
-    drivers_.push_back(std::make_unique<JourneyRunner>(options.journey, std::move(parsed.steps),
-        [this](const std::string& path) { return screenshot_ && screenshot_(path); }, options.screenshotEachStep));
+    drivers_.push_back(std::make_unique<JourneyRunner>(
+        options.journey, std::move(parsed.steps),
+        [this](const std::string& path) { return screenshot_ && screenshot_(path); },
+        options.screenshotEachStep));
     return 0;
 }
 

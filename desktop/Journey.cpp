@@ -51,10 +51,12 @@ std::string fill(JourneyStep& step, const std::vector<std::string>& w, const std
     const auto optionalFrames = [&](JourneyOp kind, bool named) -> std::string {
         step.op = kind;
         const size_t first = named ? 2 : 1;
-        if (n < first || n > first + 1) return named ? "needs a name and at most a frame count" : "takes at most a frame count";
+        if (n < first || n > first + 1)
+            return named ? "needs a name and at most a frame count" : "takes at most a frame count";
         if (named) step.name = w[1];
         step.frames = JourneyStep::kDefaultWait;
-        if (n == first + 1 && (!parseNumber(w[first], step.frames) || step.frames < 0)) return "bad frame count";
+        if (n == first + 1 && (!parseNumber(w[first], step.frames) || step.frames < 0))
+            return "bad frame count";
         return "";
     };
     if (op == "tap" && n == 2) {

@@ -14,7 +14,20 @@
 
 namespace desktop {
 
-enum class JourneyOp { Tap, TapAt, Drag, Back, Wait, WaitFor, WaitGone, WaitScreen, WaitExit, Autoplay, Expect, Type };
+enum class JourneyOp {
+    Tap,
+    TapAt,
+    Drag,
+    Back,
+    Wait,
+    WaitFor,
+    WaitGone,
+    WaitScreen,
+    WaitExit,
+    Autoplay,
+    Expect,
+    Type
+};
 
 struct JourneyStep {
     static constexpr int kDefaultWait = 600; // frames, for the wait- steps

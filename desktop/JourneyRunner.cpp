@@ -35,14 +35,17 @@ std::string profileValue(const JourneyStep& step)
 {
     const std::string& key = step.name;
     if (key == "coins") return std::to_string(GameManager::sharedGameManager()->getCoinCount());
-    if (key == "available-level") return std::to_string(LevelManager::sharedLevelManager()->getAvailableLevel());
-    if (key == "stars") return std::to_string(GameManager::sharedGameManager()->getLevelStarCount(step.keyArgs[0]));
+    if (key == "available-level")
+        return std::to_string(LevelManager::sharedLevelManager()->getAvailableLevel());
+    if (key == "stars")
+        return std::to_string(GameManager::sharedGameManager()->getLevelStarCount(step.keyArgs[0]));
     if (key == "role-level") {
         RoleManager* roles = RoleManager::sharedRoleManager();
         return std::to_string(roles->getRoleLevel(roles->getCurrentRoleType()));
     }
     if (key == "pet-level")
-        return std::to_string(PetManager::sharedPetManager()->getPetLevel(static_cast<PetType>(step.keyArgs[0])));
+        return std::to_string(
+            PetManager::sharedPetManager()->getPetLevel(static_cast<PetType>(step.keyArgs[0])));
     if (key == "sound") return GameManager::sharedGameManager()->getSoundEnable() ? "on" : "off";
     return DownloadManager::sharedDownloadManager()->isDownloaded() ? "true" : "false";
 }
@@ -122,7 +125,8 @@ JourneyRunner::Progress JourneyRunner::advance(const JourneyStep& step)
 JourneyRunner::Progress JourneyRunner::tap(sk::Vec2 point)
 {
     if (stepFrame_ >= 2) return Progress::Done;
-    sk::Director::shared().postTouch(stepFrame_ == 0 ? sk::TouchPhase::Began : sk::TouchPhase::Ended, kFingerId, point);
+    sk::Director::shared().postTouch(
+        stepFrame_ == 0 ? sk::TouchPhase::Began : sk::TouchPhase::Ended, kFingerId, point);
     return Progress::Waiting;
 }
 
@@ -142,7 +146,8 @@ JourneyRunner::Progress JourneyRunner::drag(const JourneyStep& step)
     return Progress::Waiting;
 }
 
-JourneyRunner::Progress JourneyRunner::waitUntil(bool seen, const JourneyStep& step, const std::string& seenInstead)
+JourneyRunner::Progress JourneyRunner::waitUntil(
+    bool seen, const JourneyStep& step, const std::string& seenInstead)
 {
     if (seen) return Progress::Done;
     if (waitedFrames_ >= step.frames) {
@@ -234,7 +239,8 @@ int JourneyRunner::finish(uint64_t)
     if (failure_.empty() && ended && next_ + 1 < steps_.size() && allInputSent(steps_[next_])
         && steps_[next_ + 1].op == JourneyOp::WaitExit)
         ++next_;
-    if (failure_.empty() && ended && next_ < steps_.size() && steps_[next_].op == JourneyOp::WaitExit) ++next_;
+    if (failure_.empty() && ended && next_ < steps_.size() && steps_[next_].op == JourneyOp::WaitExit)
+        ++next_;
     if (failure_.empty() && next_ < steps_.size()) {
         fail(ended ? "the game ended" : "the run stopped (frame limit or window closed)");
         picture(steps_[next_]);

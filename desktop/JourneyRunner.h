@@ -32,7 +32,8 @@ public:
     using Screenshot = std::function<bool(const std::string& path)>;
 
     // `screenshotDir` empty: no pictures.
-    JourneyRunner(std::string file, std::vector<JourneyStep> steps, Screenshot screenshot, std::string screenshotDir);
+    JourneyRunner(
+        std::string file, std::vector<JourneyStep> steps, Screenshot screenshot, std::string screenshotDir);
 
     void beforeFrame(uint64_t frame) override;
     bool finished() const override { return next_ >= steps_.size() || !failure_.empty(); }

@@ -205,7 +205,8 @@ std::string replayText(const Replay& replay)
     text += "content " + h.content + "\n";
     text += "time " + std::to_string(h.time) + "\n";
     text += "device-id " + h.deviceId + "\n";
-    text += "size " + std::to_string(int(h.frameSize.width)) + "x" + std::to_string(int(h.frameSize.height)) + "\n";
+    text += "size " + std::to_string(int(h.frameSize.width)) + "x" + std::to_string(int(h.frameSize.height))
+        + "\n";
     text += "save-hash " + h.saveHash + "\n";
     text += "save " + (h.save ? Base64Encode(*h.save) : std::string("none")) + "\n";
     text += "launch";

@@ -60,7 +60,8 @@ void ReplayPlayer::afterFrame(uint64_t frame)
             ended_ = true;
             return;
         }
-        const std::string differs = difference(e->fields, gameStateFields(sk::Director::shared().getRunningScene()));
+        const std::string differs
+            = difference(e->fields, gameStateFields(sk::Director::shared().getRunningScene()));
         if (!differs.empty()) {
             divergedAt_ = frame;
             divergence_ = differs;

@@ -28,7 +28,10 @@ public:
     static std::string difference(const StateFields& recorded, const StateFields& now);
 
 private:
-    const ReplayEvent* current() const { return next_ < replay_.events.size() ? &replay_.events[next_] : nullptr; }
+    const ReplayEvent* current() const
+    {
+        return next_ < replay_.events.size() ? &replay_.events[next_] : nullptr;
+    }
     void apply(const ReplayEvent& event);
 
     Replay replay_;

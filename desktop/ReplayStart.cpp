@@ -28,14 +28,15 @@ std::string listing(const fs::path& root)
     std::error_code error;
     if (!fs::is_directory(root, error)) return "";
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(root, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->is_regular_file(error)) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     std::string text;
     for (const fs::path& file : files)
-        text += fs::relative(file, root, error).generic_string() + " " + md5(readFile(file).value_or("")) + "\n";
+        text += fs::relative(file, root, error).generic_string() + " " + md5(readFile(file).value_or(""))
+            + "\n";
     return text;
 }
 

@@ -55,7 +55,8 @@ std::optional<sk::Vec2> tapPoint(const sk::Scene* scene, const std::string& name
     if (!scene) return std::nullopt;
     const std::vector<const sk::Node*> found = visibleNamed(*scene, name);
     if (found.empty()) return std::nullopt;
-    const auto touchable = std::find_if(found.rbegin(), found.rend(), [](const sk::Node* n) { return acceptsTouches(*n); });
+    const auto touchable
+        = std::find_if(found.rbegin(), found.rend(), [](const sk::Node* n) { return acceptsTouches(*n); });
     return centreOf(touchable != found.rend() ? **touchable : *found.back());
 }
 

@@ -90,7 +90,10 @@ public:
     void postTouch(TouchPhase phase, int id, Vec2 designPoint);
     void postBackKey();
     // Told of each input event as it is delivered (a recorder); empty for none.
-    void setInputObserver(std::function<void(const InputEvent&)> observer) { inputObserver_ = std::move(observer); }
+    void setInputObserver(std::function<void(const InputEvent&)> observer)
+    {
+        inputObserver_ = std::move(observer);
+    }
 
     // --- Services ---
     Scheduler& getScheduler() const { return *scheduler_; }

@@ -55,7 +55,8 @@ std::string className(const sk::Node& node)
 {
     const char* mangled = typeid(node).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && plain ? plain.get() : mangled;
 }
 
@@ -110,7 +111,8 @@ std::string roleState(const Role* role)
     for (const bool on : { role->isActive(), role->isShooting(), role->isPowering(), role->isRushing(),
              role->isProtecting(), role->isInvincible(), role->isMagnetizing() })
         flags += on ? '1' : '0';
-    return number(at.x) + "," + number(at.y) + "," + flags + "," + std::to_string(role->getRoleTouchedState());
+    return number(at.x) + "," + number(at.y) + "," + flags + ","
+        + std::to_string(role->getRoleTouchedState());
 }
 
 void addPlayField(StateFields& fields, const std::string& prefix, const PlayField& field)
@@ -158,9 +160,10 @@ StateFields gameStateFields(const sk::Scene* running)
         addPlayField(fields, "battle-", *battle);
         fields.emplace_back("battle-enemy-shots", entities(battle->getEnemyBullets(), shotType));
         const Enemy* boss = battle->getBoss();
-        fields.emplace_back("boss", boss ? number(boss->getPosition().x) + "," + number(boss->getPosition().y)
-                                    + "," + std::to_string(boss->getCurrentHP())
-                                         : "none");
+        fields.emplace_back("boss",
+            boss ? number(boss->getPosition().x) + "," + number(boss->getPosition().y) + ","
+                    + std::to_string(boss->getCurrentHP())
+                 : "none");
     }
     return fields;
 }

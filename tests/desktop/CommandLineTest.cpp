@@ -15,8 +15,8 @@ TEST(CommandLine, ParsesEveryFlag)
         "--data-dir", "/tmp/x", "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png",
         "--report", "run.json", "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url",
         "http://127.0.0.1:8080/r", "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay",
-        "--help", "--battle-seconds", "2.5", "--download-pack", "--record", "run.replay", "--journey", "walk.journey",
-        "--screenshot-each-step", "steps" });
+        "--help", "--battle-seconds", "2.5", "--download-pack", "--record", "run.replay", "--journey",
+        "walk.journey", "--screenshot-each-step", "steps" });
     ASSERT_TRUE(parsed.options) << parsed.error;
     const desktop::CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);

@@ -200,8 +200,9 @@ TEST_F(InputTest, TheInputObserverSeesWhatIsDeliveredWhenItIsDelivered)
     harness.runFrames(1);
     EXPECT_EQ(seen, (std::vector<std::string> { "touch 3", "touch 3", "back" }));
     // Each event is observed just before it is handled.
-    EXPECT_EQ(log, (std::vector<std::string> { "observed", "screen:began", "observed", "screen:ended", "observed",
-                       "screen:back" }));
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "observed", "screen:began", "observed", "screen:ended", "observed", "screen:back" }));
     harness.director().setInputObserver(nullptr);
 }
 
