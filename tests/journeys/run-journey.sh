@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# run-journey.sh HOST JOURNEY WORK_DIR [--profile SAVE] [--devserver BINARY]
+# run-journey.sh HOST JOURNEY WORK_DIR [--profile SAVE] [--devserver BINARY] [--replayed]
 # Runs one journey headless from a fresh data directory in WORK_DIR (with SAVE as
 # its save file, for journeys that start from a given profile), against a
-# development server on 127.0.0.1 when one is given. A failing journey is run
-# once more with a picture of each step in WORK_DIR/steps.
+# development server on 127.0.0.1 when one is given. With --replayed the journey
+# is recorded and the recording must then replay without divergence. A failing
+# journey is run once more with a picture of each step in WORK_DIR/steps.
 set -u
 host=$1 journey=$2 work=$3
 shift 3
-profile="" devserver=""
+profile="" devserver="" replayed=""
 while [ $# -gt 0 ]; do
   case $1 in
     --profile) profile=$2; shift 2 ;;
     --devserver) devserver=$2; shift 2 ;;
+    --replayed) replayed=1; shift ;;
     *) echo "run-journey.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -46,8 +48,19 @@ run() {
     --analytics-url http://127.0.0.1:1/ "${server_args[@]}" "$@"
 }
 
-if run 2>"$work.err"; then exit 0; fi
-status=$?
+record_args=()
+if [ -n "$replayed" ]; then record_args=(--record "$work/journey.replay"); fi
+status=0
+run "${record_args[@]}" 2>"$work.err" || status=$?
+if [ $status -eq 0 ]; then
+  [ -z "$replayed" ] && exit 0
+  replay_status=0
+  "$host" --headless --replay "$work/journey.replay" 2>"$work.replay.err" >/dev/null || replay_status=$?
+  [ $replay_status -eq 0 ] && exit 0
+  tail -n 5 "$work.replay.err" >&2
+  echo "run-journey.sh: the journey's recording did not replay (status $replay_status)" >&2
+  exit 1
+fi
 tail -n 20 "$work.err" >&2
 run --screenshot-each-step "$work/steps" >/dev/null 2>&1
 echo "pictures of the steps: $work/steps" >&2
