@@ -197,7 +197,7 @@ bool JourneyRunner::backgroundWorkInFlight()
     if (std::chrono::steady_clock::now() - stepStart_ > kLongestNetworkWait) return false;
     sk::HttpClient* client = sk::HttpClient::shared();
     const bool requests = client && !client->waitIdle(kPoll);
-    const bool download = DownloadManager::sharedDownloadManager()->getIsDownloading();
+    const bool download = DownloadManager::isDownloadRunning();
     if (download) std::this_thread::sleep_for(kPoll);
     return requests || download;
 }
