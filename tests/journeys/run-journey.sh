@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # run-journey.sh HOST JOURNEY WORK_DIR [--profile SAVE] [--devserver BINARY] [--replayed]
+#                [--replayed-in-window XVFB_RUN]
 # Runs one journey headless from a fresh data directory in WORK_DIR (with SAVE as
 # its save file, for journeys that start from a given profile), against a
 # development server on 127.0.0.1 when one is given. With --replayed the journey
-# is recorded and the recording must then replay without divergence. A failing
+# is recorded and the recording must then replay without divergence (in a window
+# on a virtual X server with --replayed-in-window, at real speed). A failing
 # journey is run once more with a picture of each step in WORK_DIR/steps.
 set -u
 host=$1 journey=$2 work=$3
 shift 3
-profile="" devserver="" replayed=""
+profile="" devserver="" replayed="" replay_runner=()
 while [ $# -gt 0 ]; do
   case $1 in
     --profile) profile=$2; shift 2 ;;
     --devserver) devserver=$2; shift 2 ;;
     --replayed) replayed=1; shift ;;
+    --replayed-in-window) replayed=1; replay_runner=("$2" -a -s "-screen 0 1280x1024x24"); shift 2 ;;
     *) echo "run-journey.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -55,7 +58,11 @@ run "${record_args[@]}" 2>"$work.err" || status=$?
 if [ $status -eq 0 ]; then
   [ -z "$replayed" ] && exit 0
   replay_status=0
-  "$host" --headless --replay "$work/journey.replay" 2>"$work.replay.err" >/dev/null || replay_status=$?
+  if [ ${#replay_runner[@]} -gt 0 ]; then
+    "${replay_runner[@]}" "$host" --replay "$work/journey.replay" 2>"$work.replay.err" >/dev/null || replay_status=$?
+  else
+    "$host" --headless --replay "$work/journey.replay" 2>"$work.replay.err" >/dev/null || replay_status=$?
+  fi
   [ $replay_status -eq 0 ] && exit 0
   tail -n 5 "$work.replay.err" >&2
   echo "run-journey.sh: the journey's recording did not replay (status $replay_status)" >&2
