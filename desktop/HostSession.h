@@ -6,7 +6,7 @@
 #include "desktop/CommandLine.h"
 #include "desktop/FrameDriver.h"
 #include "desktop/ReplayFile.h"
-#include "engine/platform/HeadlessLoop.h"
+#include "engine/loop/HeadlessLoop.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "desktop/PackDownload.h"
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "online/DownloadManager.h"
 
 #include <cstdio>

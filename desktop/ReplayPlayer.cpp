@@ -1,8 +1,8 @@
 #include "desktop/ReplayPlayer.h"
 
 #include "engine/input/TextInput.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Director.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "desktop/ReplayRecorder.h"
 
 #include "engine/input/TextInput.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 
 #include <cstdio>
 #include <fstream>

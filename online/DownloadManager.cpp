@@ -1,6 +1,6 @@
 #include "online/DownloadManager.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "online/OnlineSettings.h"
 #include "persistence/SaveKey.h"
 #include "persistence/UserDefaultEncrypt.h"

@@ -1,8 +1,8 @@
 #include "tests/startup/StartupFixture.h"
 
 #include "content/AchievementManager.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/DownloadManager.h"
 #include "online/OnlineSettings.h"
 #include "online/RedemptionCodeManager.h"

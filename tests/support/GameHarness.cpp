@@ -1,8 +1,8 @@
 #include "tests/support/GameHarness.h"
 
 #include "app/RendererEntry.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/OnlineSettings.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "tests/textfield/RedemptionDialogFixture.h"
 
 #include "engine/input/TextInput.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "online/RedemptionCodeDialogLayer.h"
