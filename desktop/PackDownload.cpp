@@ -2,6 +2,7 @@
 
 #include "engine/loop/Director.h"
 #include "online/DownloadManager.h"
+#include "online/kvAnalysis.h"
 
 #include <cstdio>
 #include <thread>
@@ -20,6 +21,11 @@ DownloadManager& downloads()
 
 void startPackDownload()
 {
+    // The map's offer starts nothing without a network either.
+    if (kvAnalysis::get_access() == "UNKNOWN") {
+        std::fprintf(stderr, "skylark2: no network, the level-pack download did not start\n");
+        return;
+    }
     downloads().download();
     if (!downloads().getIsDownloading())
         std::fprintf(stderr, "skylark2: the level-pack download did not start\n");

@@ -63,7 +63,8 @@ public:
         runFrames(static_cast<int>(seconds * sk::HeadlessLoop::kFramesPerSecond + 0.5f));
     }
     // Runs frames until `done` holds (checked before the first frame and after
-    // each one); false if it still does not after `maxFrames`.
+    // each one); false if it still does not after `maxFrames`. For what the game thread does
+    // alone; a wait on another thread is runUntilWithin's.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 600);
     // For work on another thread (a download, an HTTP answer): runs frames until `done` holds,
     // bounded by wall-clock time, however fast frames run; false if it still does not.
