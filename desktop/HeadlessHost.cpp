@@ -1,3 +1,4 @@
+#include "desktop/FrameTimes.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
@@ -26,14 +27,17 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock, HostSession& s
     startRun(options);
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
+    FrameTimes times(options.frameTimes);
     while (!director.isEnded() && !watch.finished() && !session.finished()
         && (!options.frames || loop.framesRun() < *options.frames)) {
-        session.runFrame(loop);
+        times.time([&] { session.runFrame(loop); });
         watch.observe();
     }
     if (renderer && director.getRunningScene())
         renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
-    return finishRun(options, renderer.get(), watch.report(), session, loop.framesRun());
+    const bool timesWritten = times.write();
+    const int status = finishRun(options, renderer.get(), watch.report(), session, loop.framesRun());
+    return timesWritten ? status : 1;
 }
 
 } // namespace desktop

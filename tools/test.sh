@@ -12,3 +12,5 @@ ctest --preset debug -j "$(nproc)"
 cmake --preset release-tests
 cmake --build --preset release-tests -j "$(nproc)"
 ctest --preset release-tests -j "$(nproc)"
+# Instruction-count gate on the stress scenes of that optimised build.
+tools/bench-check.sh build/release-tests
