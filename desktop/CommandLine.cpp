@@ -98,6 +98,12 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
         { "--journey", [](CommandLine& o, const std::string& v) { return setText(o.journey, v); } },
         { "--screenshot-each-step",
             [](CommandLine& o, const std::string& v) { return setText(o.screenshotEachStep, v); } },
+        { "--renderer",
+            [](CommandLine& o, const std::string& v) {
+                if (v != "gl" && v != "software") return false;
+                o.renderer = v == "gl" ? RendererChoice::Gl : RendererChoice::Software;
+                return true;
+            } },
         { "--level",
             [](CommandLine& o, const std::string& v) {
                 o.level = parseInteger<int>(v);
@@ -157,6 +163,7 @@ const char* usageText()
            "  --autoplay             the built-in pilot flies the runs and the boss battles\n"
            "  --battle-seconds S     exit S seconds after a boss battle opens\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
+           "  --renderer gl|software drawing backend (default: gl in a window, software headless)\n"
            "  --report FILE          write a JSON run report at exit\n"
            "  --frame-times FILE     write each headless frame's logic time (microseconds), one a line\n"
            "  --analytics-url URL    analytics server base URL\n"
@@ -168,6 +175,12 @@ const char* usageText()
            "  --journey FILE         walk the game through FILE's steps (a step fails: exit 1)\n"
            "  --screenshot-each-step DIR  a picture of each journey step in DIR\n"
            "  --help                 print this text and exit\n";
+}
+
+RendererChoice rendererFor(const CommandLine& options)
+{
+    if (options.renderer) return *options.renderer;
+    return options.headless ? RendererChoice::Software : RendererChoice::Gl;
 }
 
 std::optional<uint64_t> battleFrames(const CommandLine& options)

@@ -11,6 +11,9 @@
 
 namespace desktop {
 
+// The drawing backend: OpenGL ES 2.0, or SDL's renderer (in memory headless).
+enum class RendererChoice { Gl, Software };
+
 struct CommandLine {
     bool headless = false;
     std::optional<uint64_t> frames; // run this many frames, then exit; otherwise until the game ends
@@ -33,6 +36,7 @@ struct CommandLine {
     std::string replay; // --replay FILE: play a recorded run back and check it
     std::string journey; // --journey FILE: walk the game through the file's steps
     std::string screenshotEachStep; // a picture of each journey step in this directory
+    std::optional<RendererChoice> renderer; // empty: gl in a window, software headless
 };
 
 struct ParseResult {
@@ -43,6 +47,8 @@ struct ParseResult {
 // `args` excludes the program name.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 const char* usageText();
+// --renderer, or the default for the way the host runs.
+RendererChoice rendererFor(const CommandLine& options);
 // --battle-seconds in whole frames, if given.
 std::optional<uint64_t> battleFrames(const CommandLine& options);
 
