@@ -1,10 +1,14 @@
 #include "online/DownloadManager.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/base/Log.h"
 #include "online/OnlineSettings.h"
+#include "online/PackCheck.h"
 #include "persistence/SaveKey.h"
 #include "persistence/UserDefaultEncrypt.h"
 #include "platform/PlatformInfo.h"
+
+#include <utility>
 
 namespace {
 
@@ -56,6 +60,8 @@ bool DownloadManager::init()
     packageDownloader_->setDelegate(this);
     packageDownloader_->setConnectionTimeout(kConnectionTimeoutSeconds);
     packageDownloader_->setReportQueue(reportQueue());
+    packageDownloader_->removeLeftovers();
+    dropUnverifiedPack();
 
     // The pack's language folder, then its root, then the installed assets; also before
     // the pack is installed, so lookups simply fall through.
@@ -72,14 +78,35 @@ void DownloadManager::setDownloaded(bool downloaded)
     store->flush();
 }
 
+// A pack counts only while its files match its manifest; anything else in the storage
+// directory (a damaged pack, files no checked pack put there) is removed, so it cannot
+// shadow the installed assets.
+void DownloadManager::dropUnverifiedPack()
+{
+    std::string why = "not installed";
+    if (downloaded_ && verifyPack(storagePath_ + "/", why)) return;
+    auto& files = sk::FileUtils::shared();
+    if (downloaded_) sk::log("DownloadManager: the installed pack is damaged (%s), download it again", why.c_str());
+    if (files.isDirectoryExist(storagePath_)) files.removeDirectory(storagePath_);
+    if (downloaded_) setDownloaded(false);
+}
+
+// The installed pack (if any) stays until a new one has arrived and passed its check.
 void DownloadManager::download()
 {
     if (downloading_) return;
-    packageDownloader_->destroyStoragePath();
+    packageDownloader_->deleteVersion();
     createDownloadedDir();
     packageDownloader_->update();
     // Stays false when the downloader could not start, so the player may try again.
     downloading_ = packageDownloader_->isUpdating();
+}
+
+void DownloadManager::cancelDownload()
+{
+    if (!downloading_) return;
+    cancelling_ = true;
+    packageDownloader_->cancel();
 }
 
 void DownloadManager::createDownloadedDir()
@@ -94,18 +121,17 @@ void DownloadManager::onProgress(int percent)
 
 void DownloadManager::onSuccess()
 {
-    finish(true);
+    downloading_ = false;
+    cancelling_ = false;
+    setDownloaded(true);
     if (delegate_) delegate_->onSuccess();
 }
 
+// A failed download changed nothing on disk, so the installed flag keeps its value. A
+// cancelled one ends quietly: whoever cancelled it knows.
 void DownloadManager::onError(AssetsManager320::ErrorCode code)
 {
-    finish(false);
-    if (delegate_) delegate_->onError(code);
-}
-
-void DownloadManager::finish(bool downloaded)
-{
     downloading_ = false;
-    setDownloaded(downloaded);
+    if (std::exchange(cancelling_, false)) return;
+    if (delegate_) delegate_->onError(code);
 }

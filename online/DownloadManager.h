@@ -40,9 +40,13 @@ public:
     void setDownloaded(bool downloaded);
     // Sets or clears (null) the listener; not owned.
     void setDelegate(DownloadManagerDelegateProtocol* delegate) { delegate_ = delegate; }
-    // Replaces whatever is in the storage directory with a fresh copy of the pack.
-    // Ignored while a download runs.
+    // Fetches a fresh copy of the pack; it replaces the storage directory once it has passed
+    // its manifest check. Ignored while a download runs.
     void download();
+    // Stops the running download (the player gave up, or the game is closing): it ends
+    // within about a second, leaves the installed pack and flag as they were and tells the
+    // listener nothing. Ignored when none runs.
+    void cancelDownload();
     void createDownloadedDir();
 
     const std::string& getStoragePath() const { return storagePath_; }
@@ -50,9 +54,10 @@ public:
     AssetsManager320* getPackageDownloader() const { return packageDownloader_.get(); }
 
 private:
-    void finish(bool downloaded);
+    void dropUnverifiedPack();
 
     bool downloading_ = false;
+    bool cancelling_ = false;
     std::string deviceID_;
     bool downloaded_ = false;
     std::string storagePath_;

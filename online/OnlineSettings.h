@@ -6,6 +6,7 @@
 // environment overrides, which the host's command line overrides in turn.
 // The password and the separator are secrets: never log them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,23 @@ public:
     static std::string packageUrl() { return contentUrl() + "sklk/2/download.zip"; }
     static std::string signingPassword() { return value(Setting::SigningPassword); }
     static std::string signatureSeparator() { return value(Setting::SignatureSeparator); }
+
+    // Bounds on what servers and packs may make the game take in; numbers with the same
+    // override order as the settings above (docs/online.md lists them).
+    enum class Limit {
+        AnswerBytes, // body of an analytics or redemption answer
+        DownloadBytes, // the level-pack archive
+        DownloadSeconds, // the whole level-pack transfer
+        UnpackedBytes, // all files of the pack together
+        UnpackEntries, // entries of the pack's archive
+        UnpackPathDepth, // name components of one entry
+        UnpackRatio, // unpacked bytes per archive byte
+    };
+    // The override if set, else the environment variable if it holds a whole number, else the default.
+    static uint64_t limit(Limit limit);
+    static void setLimitOverride(Limit limit, std::optional<uint64_t> value);
+    static const char* environmentVariable(Limit limit);
+    static uint64_t defaultValue(Limit limit);
 
     // The host's --analytics-url, --redemption-url and --content-url.
     static void setAnalyticsUrl(std::string url) { setOverride(Setting::AnalyticsUrl, std::move(url)); }

@@ -108,7 +108,7 @@ void ParticleSystem::emit(float dt)
     const double due = std::floor(emitDebt_ + kEmitEpsilon);
     emitDebt_ = std::max(0.0, emitDebt_ - due);
     const size_t room = static_cast<size_t>(settings_.maxParticles) - particles_.size();
-    const size_t count = std::min(room, static_cast<size_t>(due));
+    const size_t count = static_cast<size_t>(std::min(static_cast<double>(room), due));
     if (count == 0) return;
     const Vec2 origin = emissionOrigin();
     CosmeticRandom& random = CosmeticRandom::shared();

@@ -77,9 +77,10 @@ public:
         return scratch.path("data/download/" + relative);
     }
 
+    // A pack as the build makes it: the entries and their manifest.
     std::string zip(const std::vector<ZipEntry>& entries, bool compress = true)
     {
-        return sk::test::buildZip(scratch.path("built.zip"), entries, compress);
+        return sk::test::buildZip(scratch.path("built.zip"), sk::test::withManifest(entries), compress);
     }
 
     template <class Done> bool drainUntil(Done done) { return sk::test::drainUntil(queue, done); }
@@ -157,7 +158,8 @@ TEST_F(LevelPackTest, SuccessReplacesTheStorageDirectoryWithTheArchiveAndStoresT
     EXPECT_FALSE(existsAsAnything(storage("stale.txt")));
     EXPECT_FALSE(existsAsAnything(storage("outside-link")));
     EXPECT_EQ(sk::test::readText(scratch.path("outside/keep.txt")), "not the pack's");
-    EXPECT_FALSE(existsAsAnything(storage("update-temp-package.zip")));
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-update-temp-package.zip")));
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-new")));
 
     auto& files = sk::FileUtils::shared();
     EXPECT_EQ(files.fullPathForFilename("title.txt"), storage("en/title.txt"));
@@ -214,12 +216,18 @@ INSTANTIATE_TEST_SUITE_P(Download, LevelPackFailure,
                             return Served {};
                         },
                         1 },
+        FailureCase { "temporary_file_blocked",
+            [](LevelPackTest& t) {
+                t.scratch.writeFile("data/download-update-temp-package.zip/x", "a folder where the file belongs");
+                return Served { t.zip({ { "a.txt", "a" } }) };
+            },
+            0 },
         FailureCase { "no_storage_directory",
             [](LevelPackTest& t) {
                 t.scratch.writeFile("data/download", "a file where the directory belongs");
                 return Served { t.zip({ { "a.txt", "a" } }) };
             },
-            0 },
+            3, { "data/download-new" } },
         FailureCase { "not_found", [](LevelPackTest&) { return Served { .status = 404 }; }, 1 },
         FailureCase { "stalled",
             [](LevelPackTest& t) {

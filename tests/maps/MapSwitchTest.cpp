@@ -13,6 +13,8 @@
 #include "ui/maps/SelectLevelLayer2.h"
 #include "ui/screens/GameConfirmLayer.h"
 
+#include <chrono>
+
 namespace {
 
 GameManager& profile()
@@ -43,6 +45,14 @@ protected:
     template <class Map> bool runUntilShown(int frames = 120)
     {
         return harness.runUntil([this] { return dynamic_cast<Map*>(runningMap()) != nullptr; }, frames);
+    }
+    // The download runs on a worker thread: frames run until it ends, bounded by the clock.
+    bool runUntilDownloadEnds()
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (downloads().getIsDownloading() && std::chrono::steady_clock::now() < giveUp)
+            harness.runFrames(1);
+        return !downloads().getIsDownloading();
     }
     sk::Widget* panel() const { return mapWidget("Panel_download"); }
     std::string percentShown() const
@@ -106,7 +116,8 @@ TEST_F(MapSwitchTest, WithoutThePackNextOffersTheDownloadWhichThenSwitches)
     tapWidget("Button_ok");
     EXPECT_TRUE(panel()->isEnabled()); // the worker's reports arrive in later frames
     // The bundled pack is installed, then the map goes on to the second map by itself.
-    ASSERT_TRUE(runUntilShown<SelectLevelLayer2>(1200));
+    ASSERT_TRUE(runUntilDownloadEnds());
+    ASSERT_TRUE(runUntilShown<SelectLevelLayer2>());
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_NE(mapWidget("Button_previous"), nullptr);
 }
@@ -119,7 +130,7 @@ TEST_F(MapSwitchTest, ADownloadFromTheEntryOfferStaysOnTheFirstMap)
     tapWidget("Button_ok");
     EXPECT_TRUE(panel()->isEnabled());
     EXPECT_EQ(percentShown(), "0%");
-    ASSERT_TRUE(harness.runUntil([] { return !downloads().getIsDownloading(); }, 1200));
+    ASSERT_TRUE(runUntilDownloadEnds());
     EXPECT_EQ(percentShown(), "100%");
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_FALSE(panel()->isEnabled());
@@ -134,7 +145,7 @@ TEST_F(MapSwitchTest, ARefusedServerShowsTheNetworkErrorAndHidesThePanel)
     openFirstMap();
     tapMapWidget("Button_next");
     confirmDialog();
-    ASSERT_TRUE(harness.runUntil([] { return !downloads().getIsDownloading(); }, 1200));
+    ASSERT_TRUE(runUntilDownloadEnds());
     harness.runFrames(1);
     EXPECT_EQ(dialogText(), tr("downloadunkownerror"));
     EXPECT_FALSE(panel()->isEnabled());
