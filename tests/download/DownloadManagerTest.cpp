@@ -4,12 +4,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "online/OnlineSettings.h"
-#include "persistence/UserDefaultEncrypt.h"
-#include "platform/desktop/DesktopJavaCall.h"
-#include "tests/download/DownloadTestSupport.h"
-#include "tests/download/ZipBuilder.h"
-#include "tests/support/RefusingPort.h"
-#include "tests/support/ScratchDir.h"
+#include "tests/download/LevelPackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,92 +17,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using sk::test::existsAsAnything;
+using sk::test::LevelPackTest;
 using sk::test::Served;
 using sk::test::ZipEntry;
-
-constexpr const char* kDeviceId = "qa-device";
-
-bool existsAsAnything(const std::string& path)
-{
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
-class LevelPackTest : public testing::Test {
-public:
-    void SetUp() override
-    {
-        resetStores();
-        sk::FileUtils::shared().setWritablePath(scratch.path("data"));
-        sk::FileUtils::shared().setResourceRoots({ scratch.path("assets") });
-        JavaCall::install(
-            std::make_unique<DesktopJavaCall>(DesktopJavaSettings { kDeviceId, scratch.path("data") }));
-        DownloadManager::setReportQueue(&queue);
-        ASSERT_TRUE(server.start());
-        OnlineSettings::setContentUrl(server.baseUrl());
-    }
-
-    void TearDown() override
-    {
-        if (started) drainUntil([this] { return !manager().getIsDownloading(); });
-        manager().purgeDownloadManager();
-        DownloadManager::setReportQueue(nullptr);
-        OnlineSettings::setOverride(OnlineSettings::Setting::ContentUrl, std::nullopt);
-        JavaCall::install(nullptr);
-        resetStores();
-    }
-
-    static void resetStores()
-    {
-        UserDefaultEncrypt::purgeSharedUserDefault();
-        sk::UserDefault::purge();
-        sk::FileUtils::purge();
-    }
-
-    // Built on first use with the fixture's content server; stalls are given up after 1 s.
-    DownloadManager& manager()
-    {
-        DownloadManager& shared = *DownloadManager::sharedDownloadManager();
-        shared.getPackageDownloader()->setLowSpeedAbort(1, 1);
-        return shared;
-    }
-
-    std::string storage(const std::string& relative = "")
-    {
-        return scratch.path("data/download/" + relative);
-    }
-
-    // A pack as the build makes it: the entries and their manifest.
-    std::string zip(const std::vector<ZipEntry>& entries, bool compress = true)
-    {
-        return sk::test::buildZip(scratch.path("built.zip"), sk::test::withManifest(entries), compress);
-    }
-
-    template <class Done> bool drainUntil(Done done) { return sk::test::drainUntil(queue, done); }
-
-    // Starts a download with `recorder` as the listener and drains until it ends.
-    void downloadAndWait()
-    {
-        manager().setDelegate(&recorder);
-        manager().download();
-        started = true;
-        ASSERT_TRUE(drainUntil([this] { return recorder.ended(); }));
-    }
-
-    bool storedFlag()
-    {
-        UserDefaultEncrypt::purgeSharedUserDefault();
-        sk::UserDefault::purge();
-        return UserDefaultEncrypt::sharedUserDefault()->getBoolForKey(std::string(kDeviceId) + "_DOWNLOADED");
-    }
-
-    sk::test::ScratchDir scratch;
-    sk::test::RefusingPort refusing;
-    sk::GameThreadQueue queue;
-    sk::test::PackServer server;
-    sk::test::Recorder recorder;
-    bool started = false;
-};
 
 TEST_F(LevelPackTest, FirstStartPutsThePackFoldersFirstAndFallsThroughToTheInstalledAssets)
 {
