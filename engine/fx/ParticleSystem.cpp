@@ -107,6 +107,8 @@ void ParticleSystem::emit(float dt)
     emitDebt_ += std::max(0.0, emitTime) * settings_.emissionRate;
     const double due = std::floor(emitDebt_ + kEmitEpsilon);
     emitDebt_ = std::max(0.0, emitDebt_ - due);
+    // Settings given in code may hold any rate: nothing is due for a negative or NaN one.
+    if (!(due >= 1)) return;
     const size_t room = static_cast<size_t>(settings_.maxParticles) - particles_.size();
     const size_t count = static_cast<size_t>(std::min(static_cast<double>(room), due));
     if (count == 0) return;

@@ -7,7 +7,11 @@
 #include "online/Sha256.h"
 #include "tests/download/LevelPackFixture.h"
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <random>
 
@@ -248,6 +252,78 @@ TEST_F(PackLimitsTest, AnInstalledPackIsCheckedAtEveryStart)
         EXPECT_EQ(manager().isDownloaded(), c.stillInstalled);
         EXPECT_EQ(storedFlag(), c.stillInstalled);
         EXPECT_EQ(filesInData(), c.stillInstalled ? kOnlyTheOldPack : std::vector<std::string> {});
+    }
+}
+
+// A 1 MiB disk for the data directory: a real tmpfs where this process may mount one, else a
+// 1 MiB bound on each file the process writes, which fails writes the same way.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& path)
+        : path_(path)
+    {
+        std::filesystem::create_directories(path);
+        mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=1m") == 0;
+        if (mounted_) return;
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = kBytes;
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallDisk()
+    {
+        if (mounted_) {
+            ::umount2(path_.c_str(), MNT_DETACH);
+            return;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    const char* kind() const { return mounted_ ? "tmpfs" : "file size limit"; }
+
+    static constexpr size_t kBytes = 1u << 20;
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+    rlimit saved_ {};
+    void (*previousHandler_)(int) = SIG_DFL;
+};
+
+std::string randomText(size_t size, const std::string& alphabet)
+{
+    std::mt19937 random(13);
+    std::string text(size, ' ');
+    for (char& c : text)
+        c = alphabet[random() % alphabet.size()];
+    return text;
+}
+
+TEST_F(PackLimitsTest, AFullDiskFailsTheDownloadAndLeavesNoFiles)
+{
+    std::string bytes(256, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i);
+    const struct {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        bool compress;
+        int error;
+    } cases[] = {
+        { "archive larger than the disk", { { "noise.bin", randomText(2 * SmallDisk::kBytes, bytes) } }, false, 1 },
+        { "files larger than the disk", { { "level.csv", randomText(3 * SmallDisk::kBytes / 2, "0123") } }, true, 3 },
+    };
+    const SmallDisk disk(scratch.path("data"));
+    RecordProperty("disk", disk.kind());
+    installSmallPack();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder = {};
+        server.serve({ zip(c.entries, c.compress) });
+        downloadAndWait();
+        EXPECT_EQ(recorder.errors, std::vector<int> { c.error });
+        expectTheOldPackAlone();
     }
 }
 
