@@ -5,6 +5,7 @@
 #include "engine/platform/UserDefault.h"
 #include "online/OnlineSettings.h"
 #include "tests/download/LevelPackFixture.h"
+#include "tests/download/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,39 @@ TEST_F(LevelPackTest, AfterAnErrorANewDownloadIsAccepted)
     EXPECT_EQ(recorder.successes, 1);
     EXPECT_TRUE(manager().isDownloaded());
     EXPECT_EQ(sk::test::readText(storage("title.txt")), "pack");
+}
+
+TEST_F(LevelPackTest, ADownloadThatCannotStartLeavesItNotRunningAndMayBeRetried)
+{
+    server.serve({ zip({ { "title.txt", "pack" } }) });
+    manager().setDelegate(&recorder);
+    DownloadManager::setReportQueue(nullptr);
+    manager().download();
+    EXPECT_FALSE(manager().getIsDownloading());
+    EXPECT_EQ(server.requests(), 0);
+
+    DownloadManager::setReportQueue(&queue);
+    downloadAndWait();
+    EXPECT_EQ(recorder.successes, 1);
+    EXPECT_TRUE(manager().isDownloaded());
+    EXPECT_EQ(sk::test::readText(storage("title.txt")), "pack");
+}
+
+// The archive is small enough to wait in the file's buffer, so the failed write shows only
+// when the file is closed.
+TEST_F(LevelPackTest, AFailedCloseOfTheTemporaryFileFailsTheDownload)
+{
+    sk::test::SmallDisk disk(scratch.path("data"));
+    server.serve({ zip({ { "title.txt", "pack" } }) });
+    manager();
+    disk.fill();
+    downloadAndWait();
+
+    EXPECT_EQ(recorder.errors, std::vector<int> { 1 });
+    EXPECT_FALSE(manager().isDownloaded());
+    EXPECT_FALSE(manager().getIsDownloading());
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-update-temp-package.zip")));
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-new")));
 }
 
 TEST_F(LevelPackTest, ProgressIsWholePercentsThatAlwaysChangeAndEndAtOneHundred)

@@ -6,12 +6,9 @@
 #include "online/PackManifest.h"
 #include "online/Sha256.h"
 #include "tests/download/LevelPackFixture.h"
-
-#include <sys/mount.h>
-#include <sys/resource.h>
+#include "tests/download/SmallDisk.h"
 
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <random>
 
@@ -20,6 +17,7 @@ namespace {
 using sk::test::existsAsAnything;
 using sk::test::LevelPackTest;
 using sk::test::Served;
+using sk::test::SmallDisk;
 using sk::test::ZipEntry;
 using Limit = OnlineSettings::Limit;
 
@@ -254,42 +252,6 @@ TEST_F(PackLimitsTest, AnInstalledPackIsCheckedAtEveryStart)
         EXPECT_EQ(filesInData(), c.stillInstalled ? kOnlyTheOldPack : std::vector<std::string> {});
     }
 }
-
-// A 1 MiB disk for the data directory: a real tmpfs where this process may mount one, else a
-// 1 MiB bound on each file the process writes, which fails writes the same way.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::string& path)
-        : path_(path)
-    {
-        std::filesystem::create_directories(path);
-        mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=1m") == 0;
-        if (mounted_) return;
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = kBytes;
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallDisk()
-    {
-        if (mounted_) {
-            ::umount2(path_.c_str(), MNT_DETACH);
-            return;
-        }
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    const char* kind() const { return mounted_ ? "tmpfs" : "file size limit"; }
-
-    static constexpr size_t kBytes = 1u << 20;
-
-private:
-    std::string path_;
-    bool mounted_ = false;
-    rlimit saved_ {};
-    void (*previousHandler_)(int) = SIG_DFL;
-};
 
 std::string randomText(size_t size, const std::string& alphabet)
 {
