@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -37,6 +39,20 @@ std::string withoutTrailingSlash(std::string path)
 
 } // namespace
 
+struct AssetsManager320::WorkerState {
+    std::atomic<bool> cancel = false;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+
+    void finish()
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+        ended.notify_all();
+    }
+};
+
 struct AssetsManager320::UpdateJob {
     std::string packageUrl;
     std::string stagingPath;
@@ -45,7 +61,7 @@ struct AssetsManager320::UpdateJob {
     UnpackLimits unpackLimits;
     sk::GameThreadQueue* queue;
     std::shared_ptr<AssetsManager320*> self;
-    std::shared_ptr<std::atomic<bool>> cancel;
+    std::shared_ptr<WorkerState> worker;
 };
 
 namespace {
@@ -90,7 +106,15 @@ AssetsManager320::~AssetsManager320()
 
 void AssetsManager320::cancel()
 {
-    *cancel_ = true;
+    if (worker_) worker_->cancel = true;
+}
+
+bool AssetsManager320::cancelAndWait(std::chrono::milliseconds bound)
+{
+    if (!worker_) return true;
+    cancel();
+    std::unique_lock lock(worker_->mutex);
+    return worker_->ended.wait_for(lock, bound, [this] { return worker_->finished; });
 }
 
 void AssetsManager320::setStoragePath(const char* path)
@@ -174,7 +198,7 @@ bool AssetsManager320::checkUpdate()
             fetched.append(data, size);
             return true;
         },
-        [](int64_t, int64_t) {}, *cancel_);
+        [](int64_t, int64_t) {}, std::atomic<bool> { false });
     if (ok && fetched != getVersion()) {
         version_ = fetched;
         return true;
@@ -198,11 +222,12 @@ void AssetsManager320::update()
         sk::log("AssetsManager320: cannot make the staging directory");
         return;
     }
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    auto worker = std::make_shared<WorkerState>();
     UpdateJob job { packageUrl_, stagingPath(), temporaryPackagePath(), withSettingsLimits(limits_),
-        unpackLimitsFromSettings(), queue_, self_, cancel_ };
+        unpackLimitsFromSettings(), queue_, self_, worker };
     try {
         std::thread(runUpdate, std::move(job)).detach();
+        worker_ = std::move(worker);
         updating_ = true;
     } catch (const std::system_error& error) {
         sk::log("AssetsManager320: cannot start the download thread: %s", error.what());
@@ -228,10 +253,11 @@ void AssetsManager320::runUpdate(const UpdateJob& job)
     std::remove(job.temporaryPath.c_str());
     if (ok) {
         post(job.queue, job.self, [](AssetsManager320& manager) { manager.finishWithSuccess(); });
-        return;
+    } else {
+        PackageFiles::removeTree(job.stagingPath);
+        post(job.queue, job.self, [failure](AssetsManager320& manager) { manager.finishWithError(failure); });
     }
-    sk::FileUtils::shared().removeDirectory(job.stagingPath);
-    post(job.queue, job.self, [failure](AssetsManager320& manager) { manager.finishWithError(failure); });
+    job.worker->finish();
 }
 
 bool AssetsManager320::fetchAndUnpack(const UpdateJob& job, ErrorCode& failure)
@@ -251,7 +277,7 @@ bool AssetsManager320::fetchAndUnpack(const UpdateJob& job, ErrorCode& failure)
             if (manager.delegate_) manager.delegate_->onProgress(percent);
         });
     };
-    const bool fetched = fetchUrl(job.packageUrl, job.limits, write, progress, *job.cancel);
+    const bool fetched = fetchUrl(job.packageUrl, job.limits, write, progress, job.worker->cancel);
     // A failed close may have lost buffered bytes: the archive is not what arrived.
     const bool closed = std::fclose(file.release()) == 0;
     if (!fetched || !closed) {
@@ -265,8 +291,8 @@ bool AssetsManager320::fetchAndUnpack(const UpdateJob& job, ErrorCode& failure)
         store.flush();
     });
     failure = ErrorCode::Uncompress;
-    if (!unpackPackage(job.temporaryPath, job.stagingPath, job.unpackLimits, *job.cancel)) {
-        if (*job.cancel) failure = ErrorCode::Network;
+    if (!unpackPackage(job.temporaryPath, job.stagingPath, job.unpackLimits, job.worker->cancel)) {
+        if (job.worker->cancel) failure = ErrorCode::Network;
         return false;
     }
     std::string why;

@@ -15,6 +15,7 @@
 #include "online/PackageUnzip.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ public:
     // Stops the running update within about a second: it cleans up and ends with error 1.
     // Also done when the manager is destroyed (then nothing is reported).
     void cancel();
+    // cancel(), then waits (at most `bound`) until the worker has cleaned up and posted its
+    // last report. True when no worker runs any more. For the exit step, before the
+    // report queue goes away.
+    bool cancelAndWait(std::chrono::milliseconds bound);
 
     void setDelegate(AssetsManagerDelegateProtocol320* delegate) { delegate_ = delegate; }
     // Where the worker's reports go; must outlive every update it runs. Without one,
@@ -101,8 +106,9 @@ private:
     bool updating_ = false;
     sk::GameThreadQueue* queue_ = nullptr; // not owned
     TransferLimits limits_;
-    // Set by cancel() for the running update; each update gets its own.
-    std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
+    // What the game thread and the running update's worker share; each update gets its own.
+    struct WorkerState;
+    std::shared_ptr<WorkerState> worker_;
     // Posted reports reach this manager through the cell; the destructor empties it, so
     // reports that arrive later are dropped. Read and written on the game thread only.
     std::shared_ptr<AssetsManager320*> self_ = std::make_shared<AssetsManager320*>(this);

@@ -8,12 +8,15 @@
 #include "persistence/UserDefaultEncrypt.h"
 #include "platform/PlatformInfo.h"
 
+#include <chrono>
 #include <utility>
 
 namespace {
 
 constexpr const char* kDownloadedSuffix = "_DOWNLOADED";
 constexpr unsigned int kConnectionTimeoutSeconds = 3;
+// A cancelled transfer notices within a second; unpacking checks between blocks.
+constexpr std::chrono::milliseconds kWorkerEndBound { 3000 };
 
 sk::RefPtr<DownloadManager>& instance()
 {
@@ -38,8 +41,15 @@ DownloadManager* DownloadManager::sharedDownloadManager()
 
 void DownloadManager::setReportQueue(sk::GameThreadQueue* queue)
 {
+    auto& manager = instance();
+    // The running download reports into the old queue: it ends before that queue may go.
+    if (manager && queue != reportQueue()) {
+        manager->cancelDownload();
+        if (!manager->packageDownloader_->cancelAndWait(kWorkerEndBound))
+            sk::log("DownloadManager: the download did not end in time");
+    }
     reportQueue() = queue;
-    if (auto& manager = instance()) manager->packageDownloader_->setReportQueue(queue);
+    if (manager) manager->packageDownloader_->setReportQueue(queue);
 }
 
 void DownloadManager::purgeDownloadManager()

@@ -24,7 +24,8 @@ public:
     // The singleton, built and set up on first call.
     static DownloadManager* sharedDownloadManager();
     // Where download reports are delivered (the director's queue); set at start-up, before
-    // the first download. Also applied to an existing singleton.
+    // the first download. Also applied to an existing singleton. Changing it (the exit step
+    // clears it) cancels a running download and waits, a few seconds at most, for it to end.
     static void setReportQueue(sk::GameThreadQueue* queue);
 
     virtual void purgeDownloadManager();

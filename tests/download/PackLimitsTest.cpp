@@ -217,6 +217,28 @@ TEST_F(PackLimitsTest, ACancelledDownloadEndsQuietlySoonAndCanBeStartedAgain)
     EXPECT_EQ(sk::test::readText(storage("title.txt")), "new pack");
 }
 
+// The exit step clears the report queue: the running download stops and cleans up before the
+// queue may go, and its last report waits there.
+TEST_F(PackLimitsTest, ClearingTheReportQueueEndsTheRunningDownloadFirst)
+{
+    installSmallPack();
+    server.serve({ .body = zip({ { "title.txt", "new pack" } }), .trickleMs = 200 });
+    manager().setDelegate(&recorder);
+    manager().download();
+    ASSERT_TRUE(sk::test::waitUntil([this] { return server.requests() == 2; }));
+
+    const auto start = std::chrono::steady_clock::now();
+    DownloadManager::setReportQueue(nullptr);
+    RecordProperty("exitSeconds",
+        std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    EXPECT_EQ(filesInData(), kOnlyTheOldPack);
+    EXPECT_FALSE(queue.empty());
+    queue.drain();
+    EXPECT_FALSE(manager().getIsDownloading());
+    EXPECT_TRUE(recorder.errors.empty());
+    DownloadManager::setReportQueue(&queue);
+}
+
 TEST_F(PackLimitsTest, AnInstalledPackIsCheckedAtEveryStart)
 {
     const struct {

@@ -1,0 +1,37 @@
+#pragma once
+// A private folder for fuzz targets whose reader takes a file rather than text.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+// Made once per process below $TMPDIR (or /tmp); ends in "/".
+inline const std::string& scratchDir()
+{
+    static const std::string dir = [] {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base && *base ? base : "/tmp") + "/skylark-fuzz-XXXXXX";
+        if (!::mkdtemp(pattern.data())) std::abort();
+        return pattern + "/";
+    }();
+    return dir;
+}
+
+inline void writeFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+    std::fclose(file);
+}
+
+inline std::string_view text(const uint8_t* data, size_t size)
+{
+    return { reinterpret_cast<const char*>(data), size };
+}
+
+} // namespace fuzz
