@@ -8,6 +8,8 @@ std::string writeCompactJson(const Json::Value& value)
 {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
+    // Comments read from a damaged list would be written as "//" text that ends the JSON.
+    builder["commentStyle"] = "None";
     return Json::writeString(builder, value) + "\n";
 }
 
