@@ -10,7 +10,7 @@ target=${1:-all}
 seconds=${2:-60}
 build=build/fuzz
 
-tools/install-deps.sh clang libclang-rt-dev
+tools/install-deps.sh
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$(nproc)"
 

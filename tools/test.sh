@@ -6,3 +6,5 @@ tools/install-deps.sh
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug -j "$(nproc)"
+# Every fuzz target, briefly, so none of them rots.
+tools/fuzz.sh all 3
