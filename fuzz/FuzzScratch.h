@@ -1,6 +1,8 @@
 #pragma once
 // A private folder for fuzz targets whose reader takes a file rather than text.
 
+#include "engine/platform/FileUtils.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,19 @@ inline void writeFile(const std::string& path, const uint8_t* data, size_t size)
 inline std::string_view text(const uint8_t* data, size_t size)
 {
     return { reinterpret_cast<const char*>(data), size };
+}
+
+// Writes `data` to `name` in the scratch folder, where FileUtils then finds it (the folder is
+// its resource root and its writable folder).
+inline void writeReadableFile(const std::string& name, const uint8_t* data, size_t size)
+{
+    static const bool ready = [] {
+        sk::FileUtils::shared().setResourceRoots({ scratchDir() });
+        sk::FileUtils::shared().setWritablePath(scratchDir());
+        return true;
+    }();
+    (void)ready;
+    writeFile(scratchDir() + name, data, size);
 }
 
 } // namespace fuzz

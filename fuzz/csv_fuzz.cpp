@@ -1,16 +1,10 @@
 // Level tables: a CSV file read through the resource search path, every cell looked at.
 #include "content/CSVParse.h"
-#include "engine/platform/FileUtils.h"
 #include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool ready = [] {
-        sk::FileUtils::shared().setResourceRoots({ fuzz::scratchDir() });
-        return true;
-    }();
-    (void)ready;
-    fuzz::writeFile(fuzz::scratchDir() + "table.csv", data, size);
+    fuzz::writeReadableFile("table.csv", data, size);
     CSVParse table;
     if (!table.openFile("table.csv")) return 0;
     for (unsigned row = 0; row < table.getRowCount(); ++row)

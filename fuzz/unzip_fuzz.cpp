@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string why;
         (void)verifyPack(storage, why);
     }
-    for (fs::recursive_directory_iterator it(fuzz::scratchDir(), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(fuzz::scratchDir(), ec), end; !ec && it != end;
+         it.increment(ec)) {
         const std::string path = it->path().string();
-        const bool inside = path.rfind(storage, 0) == 0 || storage.rfind(path + "/", 0) == 0 || path == archive;
+        const bool inside
+            = path.rfind(storage, 0) == 0 || storage.rfind(path + "/", 0) == 0 || path == archive;
         if (!inside || fs::is_symlink(it->symlink_status())) std::abort();
     }
     return 0;

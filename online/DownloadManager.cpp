@@ -1,7 +1,7 @@
 #include "online/DownloadManager.h"
 
-#include "engine/platform/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "online/OnlineSettings.h"
 #include "online/PackCheck.h"
 #include "persistence/SaveKey.h"
@@ -96,7 +96,8 @@ void DownloadManager::dropUnverifiedPack()
     std::string why = "not installed";
     if (downloaded_ && verifyPack(storagePath_ + "/", why)) return;
     auto& files = sk::FileUtils::shared();
-    if (downloaded_) sk::log("DownloadManager: the installed pack is damaged (%s), download it again", why.c_str());
+    if (downloaded_)
+        sk::log("DownloadManager: the installed pack is damaged (%s), download it again", why.c_str());
     if (files.isDirectoryExist(storagePath_)) files.removeDirectory(storagePath_);
     if (downloaded_) setDownloaded(false);
 }

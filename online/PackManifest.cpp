@@ -10,8 +10,9 @@ constexpr std::string_view kHeader = "skylark2-pack-manifest 1";
 
 bool isHexDigest(std::string_view text)
 {
-    return text.size() == 64
-        && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
 }
 
 bool isRelativeName(std::string_view name)
@@ -57,7 +58,8 @@ std::string writePackManifest(std::vector<PackManifestEntry> files)
 
 std::optional<std::vector<PackManifestEntry>> parsePackManifest(std::string_view text)
 {
-    if (text.substr(0, kHeader.size()) != kHeader || text.substr(kHeader.size(), 1) != "\n") return std::nullopt;
+    if (text.substr(0, kHeader.size()) != kHeader || text.substr(kHeader.size(), 1) != "\n")
+        return std::nullopt;
     std::vector<PackManifestEntry> entries;
     std::set<std::string> seen;
     size_t start = kHeader.size() + 1;

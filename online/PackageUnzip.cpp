@@ -130,7 +130,7 @@ bool unpackCurrentEntry(unzFile archive, const std::string& storagePath, Budget&
 bool unpackPackage(const std::string& archivePath, const std::string& storagePath, const UnpackLimits& limits,
     const std::atomic<bool>& cancel)
 {
-    struct stat archiveInfo {};
+    struct stat archiveInfo { };
     if (::stat(archivePath.c_str(), &archiveInfo) != 0) return false;
     Archive archive(unzOpen64(archivePath.c_str()));
     unz_global_info64 global {};

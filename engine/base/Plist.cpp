@@ -116,7 +116,8 @@ std::string keepingBlankTexts(std::string_view text)
             if (text.compare(pos, tag.open.size(), tag.open) != 0) continue;
             const size_t start = pos + tag.open.size();
             const size_t end = text.find_first_not_of(" \t\r\n", start);
-            if (end == std::string_view::npos || end == start || text.compare(end, tag.close.size(), tag.close) != 0)
+            if (end == std::string_view::npos || end == start
+                || text.compare(end, tag.close.size(), tag.close) != 0)
                 continue;
             out.append(text.substr(copied, start - copied)).append("<![CDATA[");
             out.append(text.substr(start, end - start)).append("]]>");

@@ -10,8 +10,8 @@ namespace sk {
 namespace {
 
 // The key's number, or `fallback` when it is missing, not finite as a float, or below `least`.
-float number(const Value& dict, const char* key, float fallback,
-    double least = -std::numeric_limits<float>::max())
+float number(
+    const Value& dict, const char* key, float fallback, double least = -std::numeric_limits<float>::max())
 {
     const double d = dict[key].asDouble(fallback);
     if (!std::isfinite(d) || d < least || d > std::numeric_limits<float>::max()) return fallback;

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Download, LevelPackFailure,
                         1 },
         FailureCase { "temporary_file_blocked",
             [](LevelPackTest& t) {
-                t.scratch.writeFile("data/download-update-temp-package.zip/x", "a folder where the file belongs");
+                t.scratch.writeFile(
+                    "data/download-update-temp-package.zip/x", "a folder where the file belongs");
                 return Served { t.zip({ { "a.txt", "a" } }) };
             },
             0 },

@@ -107,7 +107,8 @@ public:
         std::vector<std::string> found;
         std::error_code ec;
         const std::filesystem::path data = scratch.path("data");
-        for (std::filesystem::recursive_directory_iterator it(data, ec), end; !ec && it != end; it.increment(ec)) {
+        for (std::filesystem::recursive_directory_iterator it(data, ec), end; !ec && it != end;
+             it.increment(ec)) {
             const std::string name = std::filesystem::relative(it->path(), data).generic_string();
             if (name.rfind("UserDefault.xml", 0) != 0) found.push_back(name);
         }

@@ -21,7 +21,8 @@ using sk::test::SmallDisk;
 using sk::test::ZipEntry;
 using Limit = OnlineSettings::Limit;
 
-const std::vector<std::string> kOnlyTheOldPack = { "download", "download/pack.manifest", "download/title.txt" };
+const std::vector<std::string> kOnlyTheOldPack
+    = { "download", "download/pack.manifest", "download/title.txt" };
 
 std::string nested(size_t depth)
 {
@@ -44,7 +45,8 @@ std::vector<ZipEntry> withEditedManifest(
 // A stored zip whose entries claim another compression method (12 is bzip2).
 std::string withMethod(std::string zip, uint8_t method)
 {
-    for (const auto& [signature, offset] : { std::pair { std::string("PK\3\4"), 8 }, { std::string("PK\1\2"), 10 } })
+    for (const auto& [signature, offset] :
+        { std::pair { std::string("PK\3\4"), 8 }, { std::string("PK\1\2"), 10 } })
         for (size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 1))
             zip[at + offset] = char(method);
     return zip;
@@ -54,8 +56,8 @@ class PackLimitsTest : public LevelPackTest {
 public:
     void TearDown() override
     {
-        for (Limit limit : { Limit::DownloadBytes, Limit::DownloadSeconds, Limit::UnpackedBytes, Limit::UnpackEntries,
-                 Limit::UnpackPathDepth, Limit::UnpackRatio })
+        for (Limit limit : { Limit::DownloadBytes, Limit::DownloadSeconds, Limit::UnpackedBytes,
+                 Limit::UnpackEntries, Limit::UnpackPathDepth, Limit::UnpackRatio })
             OnlineSettings::setLimitOverride(limit, std::nullopt);
         LevelPackTest::TearDown();
     }
@@ -63,6 +65,22 @@ public:
     std::string rawZip(const std::vector<ZipEntry>& entries, bool compress = true)
     {
         return sk::test::buildZip(scratch.path("built.zip"), entries, compress);
+    }
+
+    // A download of a new pack that trickles in a byte every 0.2 s, running once this returns.
+    void startSlowDownload()
+    {
+        server.serve({ .body = zip({ { "title.txt", "new pack" } }), .trickleMs = 200 });
+        manager().setDelegate(&recorder);
+        manager().download();
+        ASSERT_TRUE(sk::test::waitUntil([this] { return server.requests() == 2; }));
+    }
+
+    // The time a case took, in the test report (not checked: timing belongs in benchmarks).
+    void recordSecondsSince(const char* key, std::chrono::steady_clock::time_point start)
+    {
+        RecordProperty(key,
+            std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
     }
 
     // The old pack, its flag and nothing else is left.
@@ -96,8 +114,7 @@ TEST_P(RefusedPack, FailsCleanlyAndKeepsTheInstalledPack)
 
     const auto start = std::chrono::steady_clock::now();
     downloadAndWait();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    RecordProperty("seconds", std::to_string(seconds));
+    recordSecondsSince("seconds", start);
 
     EXPECT_EQ(recorder.errors, std::vector<int> { GetParam().error });
     EXPECT_EQ(recorder.successes, 0);
@@ -107,14 +124,17 @@ TEST_P(RefusedPack, FailsCleanlyAndKeepsTheInstalledPack)
 const std::string kZeros(4u << 20, '\0');
 
 INSTANTIATE_TEST_SUITE_P(Download, RefusedPack,
-    testing::Values(
-        RefusedCase { "bomb_over_the_ratio", [](PackLimitsTest& t) { return Served { t.zip({ { "zeros.bin", kZeros } }) }; },
-            3 },
+    testing::Values(RefusedCase { "bomb_over_the_ratio",
+                        [](PackLimitsTest& t) {
+                            return Served { t.zip({ { "zeros.bin", kZeros } }) };
+                        },
+                        3 },
         RefusedCase { "bomb_over_the_total",
             [](PackLimitsTest& t) {
                 OnlineSettings::setLimitOverride(Limit::UnpackRatio, 1u << 20);
                 OnlineSettings::setLimitOverride(Limit::UnpackedBytes, 1u << 20);
-                return Served { t.zip({ { "a.bin", std::string(600000, 'a') }, { "b.bin", std::string(600000, 'b') } }) };
+                return Served { t.zip(
+                    { { "a.bin", std::string(600000, 'a') }, { "b.bin", std::string(600000, 'b') } }) };
             },
             3 },
         RefusedCase { "too_many_entries",
@@ -134,18 +154,29 @@ INSTANTIATE_TEST_SUITE_P(Download, RefusedPack,
             },
             3 },
         RefusedCase { "bzip2_entry",
-            [](PackLimitsTest& t) { return Served { withMethod(t.zip({ { "level.csv", "1,2,3\n" } }, false), 12) }; },
+            [](PackLimitsTest& t) {
+                return Served { withMethod(t.zip({ { "level.csv", "1,2,3\n" } }, false), 12) };
+            },
             3 },
         RefusedCase { "deeply_nested_layout",
-            [](PackLimitsTest& t) { return Served { t.zip({ { "SelectLevelUi2.json", nested(5000) } }) }; }, 3 },
+            [](PackLimitsTest& t) {
+                return Served { t.zip({ { "SelectLevelUi2.json", nested(5000) } }) };
+            },
+            3 },
         RefusedCase { "deeply_nested_armature",
-            [](PackLimitsTest& t) { return Served { t.zip({ { "armature/boss.ExportJson", nested(5000) } }) }; },
+            [](PackLimitsTest& t) {
+                return Served { t.zip({ { "armature/boss.ExportJson", nested(5000) } }) };
+            },
             3 },
         RefusedCase { "no_manifest",
-            [](PackLimitsTest& t) { return Served { t.rawZip({ { "title.txt", "new" } }) }; }, 3 },
+            [](PackLimitsTest& t) {
+                return Served { t.rawZip({ { "title.txt", "new" } }) };
+            },
+            3 },
         RefusedCase { "malformed_manifest",
             [](PackLimitsTest& t) {
-                return Served { t.rawZip({ { "title.txt", "new" }, { kPackManifestName, "title.txt 3\n" } }) };
+                return Served { t.rawZip(
+                    { { "title.txt", "new" }, { kPackManifestName, "title.txt 3\n" } }) };
             },
             3 },
         RefusedCase { "digest_mismatch",
@@ -156,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Download, RefusedPack,
             3 },
         RefusedCase { "size_mismatch",
             [](PackLimitsTest& t) {
-                return Served { t.rawZip(withEditedManifest({ { "title.txt", "new" } }, [](PackManifestEntry& e) { e.size = 4; })) };
+                return Served { t.rawZip(withEditedManifest(
+                    { { "title.txt", "new" } }, [](PackManifestEntry& e) { e.size = 4; })) };
             },
             3 },
         RefusedCase { "listed_file_missing",
@@ -169,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Download, RefusedPack,
             3 },
         RefusedCase { "file_not_listed",
             [](PackLimitsTest& t) {
-                std::vector<ZipEntry> entries = withEditedManifest({ { "title.txt", "new" } }, [](PackManifestEntry&) {});
+                std::vector<ZipEntry> entries
+                    = withEditedManifest({ { "title.txt", "new" } }, [](PackManifestEntry&) {});
                 entries.push_back({ "config/extra.csv", "1" });
                 return Served { t.rawZip(entries) };
             },
@@ -197,16 +230,11 @@ INSTANTIATE_TEST_SUITE_P(Download, RefusedPack,
 TEST_F(PackLimitsTest, ACancelledDownloadEndsQuietlySoonAndCanBeStartedAgain)
 {
     installSmallPack();
-    server.serve({ .body = zip({ { "title.txt", "new pack" } }), .trickleMs = 200 });
-    manager().setDelegate(&recorder);
-    manager().download();
-    ASSERT_TRUE(sk::test::waitUntil([this] { return server.requests() == 2; }));
-
+    ASSERT_NO_FATAL_FAILURE(startSlowDownload());
     const auto start = std::chrono::steady_clock::now();
     manager().cancelDownload();
     ASSERT_TRUE(drainUntil([this] { return !manager().getIsDownloading(); }));
-    RecordProperty("cancelSeconds",
-        std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    recordSecondsSince("cancelSeconds", start);
     EXPECT_TRUE(recorder.errors.empty());
     EXPECT_EQ(recorder.successes, 0);
     expectTheOldPackAlone();
@@ -222,15 +250,10 @@ TEST_F(PackLimitsTest, ACancelledDownloadEndsQuietlySoonAndCanBeStartedAgain)
 TEST_F(PackLimitsTest, ClearingTheReportQueueEndsTheRunningDownloadFirst)
 {
     installSmallPack();
-    server.serve({ .body = zip({ { "title.txt", "new pack" } }), .trickleMs = 200 });
-    manager().setDelegate(&recorder);
-    manager().download();
-    ASSERT_TRUE(sk::test::waitUntil([this] { return server.requests() == 2; }));
-
+    ASSERT_NO_FATAL_FAILURE(startSlowDownload());
     const auto start = std::chrono::steady_clock::now();
     DownloadManager::setReportQueue(nullptr);
-    RecordProperty("exitSeconds",
-        std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()));
+    recordSecondsSince("exitSeconds", start);
     EXPECT_EQ(filesInData(), kOnlyTheOldPack);
     EXPECT_FALSE(queue.empty());
     queue.drain();
@@ -247,12 +270,13 @@ TEST_F(PackLimitsTest, AnInstalledPackIsCheckedAtEveryStart)
         bool stillInstalled;
     } cases[] = {
         { "untouched", [](PackLimitsTest&) {}, true },
-        { "file changed", [](PackLimitsTest& t) { t.scratch.writeFile("data/download/title.txt", "old pacK"); }, false },
+        { "file changed",
+            [](PackLimitsTest& t) { t.scratch.writeFile("data/download/title.txt", "old pacK"); }, false },
         { "file missing", [](PackLimitsTest& t) { std::filesystem::remove(t.storage("title.txt")); }, false },
-        { "manifest missing", [](PackLimitsTest& t) { std::filesystem::remove(t.storage(kPackManifestName)); },
-            false },
-        { "file added", [](PackLimitsTest& t) { t.scratch.writeFile("data/download/en/title.txt", "planted"); },
-            false },
+        { "manifest missing",
+            [](PackLimitsTest& t) { std::filesystem::remove(t.storage(kPackManifestName)); }, false },
+        { "file added",
+            [](PackLimitsTest& t) { t.scratch.writeFile("data/download/en/title.txt", "planted"); }, false },
         { "layout nested too deeply",
             [](PackLimitsTest& t) {
                 const std::string deep = nested(5000);
@@ -295,8 +319,10 @@ TEST_F(PackLimitsTest, AFullDiskFailsTheDownloadAndLeavesNoFiles)
         bool compress;
         int error;
     } cases[] = {
-        { "archive larger than the disk", { { "noise.bin", randomText(2 * SmallDisk::kBytes, bytes) } }, false, 1 },
-        { "files larger than the disk", { { "level.csv", randomText(3 * SmallDisk::kBytes / 2, "0123") } }, true, 3 },
+        { "archive larger than the disk", { { "noise.bin", randomText(2 * SmallDisk::kBytes, bytes) } },
+            false, 1 },
+        { "files larger than the disk", { { "level.csv", randomText(3 * SmallDisk::kBytes / 2, "0123") } },
+            true, 3 },
     };
     const SmallDisk disk(scratch.path("data"));
     RecordProperty("disk", disk.kind());
@@ -314,7 +340,8 @@ TEST_F(PackLimitsTest, AFullDiskFailsTheDownloadAndLeavesNoFiles)
 // A pack's file no reader can take must not stop the game: the readers give nothing and say why.
 TEST_F(PackLimitsTest, ReadersRefuseDeeplyNestedFilesWithoutStopping)
 {
-    scratch.writeFile("assets/deep.json", "{\"root\":" + std::string(5000, '[') + std::string(5000, ']') + "}");
+    scratch.writeFile(
+        "assets/deep.json", "{\"root\":" + std::string(5000, '[') + std::string(5000, ']') + "}");
     scratch.writeFile("assets/deep.ExportJson", nested(5000));
     std::string xml;
     for (int i = 0; i < 5000; ++i)

@@ -117,7 +117,8 @@ TEST(Plist, OverflowAndDeepNestingFailTheList)
         deep += "<array>";
     for (int i = 0; i < 90; ++i)
         deep += "</array>";
-    for (const std::string& text : { std::string("<real>1e400</real>"), std::string("<real>-1e999</real>"), deep }) {
+    for (const std::string& text :
+        { std::string("<real>1e400</real>"), std::string("<real>-1e999</real>"), deep }) {
         SCOPED_TRACE(text.substr(0, 40));
         LogCapture log;
         EXPECT_TRUE(sk::parsePlist("<plist>" + text + "</plist>").isNull());

@@ -347,7 +347,8 @@ TEST_F(ParticleFileTest, OutOfRangeSettingsReadAsTheirDefaults)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);
-        data.writeFile("range.plist", plist(std::string("<key>maxParticles</key><integer>20</integer>") + c.entries));
+        data.writeFile(
+            "range.plist", plist(std::string("<key>maxParticles</key><integer>20</integer>") + c.entries));
         auto system = ParticleSystem::create("range.plist");
         ASSERT_TRUE(system);
         EXPECT_FLOAT_EQ(system->getSettings().*c.setting, c.expected);

@@ -24,14 +24,16 @@ public:
     {
         http_.server.Post("/long", [](const httplib::Request&, httplib::Response& res) {
             const std::string padding(OnlineSettings::limit(OnlineSettings::Limit::AnswerBytes), ' ');
-            res.set_content(R"({"result":"0","items":[{"id":"01","count":"500"}]})" + padding, "application/json");
+            res.set_content(
+                R"({"result":"0","items":[{"id":"01","count":"500"}]})" + padding, "application/json");
         });
         http_.server.Post("/endless", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/json", [this](size_t offset, httplib::DataSink& sink) {
-                const std::string block(kBlock, offset == 0 ? '{' : ' ');
-                sent += block.size();
-                return offset < (64u << 20) && sink.write(block.data(), block.size());
-            });
+            res.set_chunked_content_provider(
+                "application/json", [this](size_t offset, httplib::DataSink& sink) {
+                    const std::string block(kBlock, offset == 0 ? '{' : ' ');
+                    sent += block.size();
+                    return offset < (64u << 20) && sink.write(block.data(), block.size());
+                });
         });
         EXPECT_TRUE(http_.start());
     }

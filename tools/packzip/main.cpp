@@ -6,7 +6,6 @@
 #include "online/PackManifest.h"
 #include "online/Sha256.h"
 
-
 #include <minizip/zip.h>
 
 #include <algorithm>
@@ -32,10 +31,12 @@ bool addEntry(zipFile zip, const std::string& name, const std::string& bytes)
 }
 
 // Adds FOLDER/NAME and lists it in `manifest`.
-bool addFile(zipFile zip, const std::string& name, const fs::path& source, std::vector<PackManifestEntry>& manifest)
+bool addFile(
+    zipFile zip, const std::string& name, const fs::path& source, std::vector<PackManifestEntry>& manifest)
 {
     std::error_code ec;
-    if (name == kPackManifestName || fs::symlink_status(source, ec).type() != fs::file_type::regular) return false;
+    if (name == kPackManifestName || fs::symlink_status(source, ec).type() != fs::file_type::regular)
+        return false;
     std::ifstream in(source, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
