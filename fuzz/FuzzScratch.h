@@ -1,6 +1,8 @@
 #pragma once
-// A private folder for fuzz targets whose reader takes a file rather than text.
+// What the fuzz targets share: a silenced log and a private folder for readers that take a
+// file rather than text.
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 #include <string_view>
 
 namespace fuzz {
+
+// The readers' log lines would cost more than the reading: they go nowhere.
+inline const bool quietLog = (sk::setLogSink([](std::string_view, std::string_view) {}), true);
 
 // Made once per process below $TMPDIR (or /tmp); ends in "/".
 inline const std::string& scratchDir()

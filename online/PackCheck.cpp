@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
@@ -16,10 +15,12 @@ namespace {
 
 std::optional<std::string> readWholeFile(const fs::path& path)
 {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!in || !in.read(bytes.data(), std::streamsize(size))) return std::nullopt;
     return bytes;
 }
 
