@@ -1,6 +1,7 @@
 #include "app/FirstScene.h"
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "game/run/Autopilot.h"
 #include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
@@ -16,7 +17,8 @@ sk::RefPtr<sk::Scene> levelRun(const LaunchOptions& options)
 {
     DownloadManager::sharedDownloadManager();
     LevelManager::sharedLevelManager()->setCurrentLevel(options.level.value_or(1));
-    auto scene = options.level == ENDLESS_LEVEL ? GameEndlessLayer::createScene() : GameLayer::createScene();
+    auto scene
+        = options.level == levels::kEndlessLevel ? GameEndlessLayer::createScene() : GameLayer::createScene();
     if (!scene) return nullptr;
     if (options.autoplay) scene->addChild(Autopilot::create());
     return scene;

@@ -1,7 +1,7 @@
 #pragma once
 // One row of a level table: what is placed when the travelled distance reaches it.
 
-#include "game/entities/EntityProperties.h"
+#include "content/EntityProperties.h"
 
 #include <array>
 #include <vector>
@@ -10,11 +10,6 @@ inline constexpr int LEVEL_LANE_COUNT = 5;
 // The code the shipped tables write for an empty lane (any code without an object
 // places nothing, but an empty cell reads as 0, barrier 1).
 inline constexpr int LEVEL_EMPTY_LANE = 40;
-
-// Level numbers: 1-42 regular, 43-47 bonus, 48 the endless run.
-inline constexpr int LAST_REGULAR_LEVEL = 42;
-inline constexpr int LAST_TABLE_LEVEL = 47;
-inline constexpr int ENDLESS_LEVEL = 48;
 
 struct LevelConfig {
     int distance = 0;

@@ -1,5 +1,6 @@
 #include "content/LevelManager.h"
 
+#include "content/LevelNumbers.h"
 #include "content/LevelTables.h"
 #include "persistence/GameManager.h"
 #include "persistence/SaveKey.h"
@@ -43,13 +44,13 @@ LevelManager::LevelManager()
     const int saved = UserDefaultEncrypt::sharedUserDefault()->getIntegerForKey(
         saveKey(deviceID, availableLevelSuffix), 1);
     // A damaged or foreign value falls back to the first level.
-    if (saved >= 1 && saved <= LAST_REGULAR_LEVEL) availableLevel = saved;
+    if (levels::isRegularLevel(saved)) availableLevel = saved;
     currentLevel = availableLevel;
 }
 
 void LevelManager::setAvailableLevel(int level)
 {
-    if (level < 1 || level > LAST_REGULAR_LEVEL) return;
+    if (!levels::isRegularLevel(level)) return;
     availableLevel = level;
     UserDefaultEncrypt* store = UserDefaultEncrypt::sharedUserDefault();
     store->setIntegerForKey(saveKey(deviceID, availableLevelSuffix), level);
@@ -58,13 +59,13 @@ void LevelManager::setAvailableLevel(int level)
 
 void LevelManager::setCurrentLevel(int level)
 {
-    if (level < 1 || level > ENDLESS_LEVEL) return;
+    if (level < 1 || level > levels::kEndlessLevel) return;
     currentLevel = level;
 }
 
 int LevelManager::loadLevelConfig(int level)
 {
-    if (level < 1 || level > LAST_TABLE_LEVEL) return 0;
+    if (level < 1 || level > levels::kLastTableLevel) return 0;
     if (!csvParse.openFile("config/" + std::string(LEVEL_MD5[level - 1]))) return 0;
 
     levelConfigs.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The five pets and the record a pet is flown with.
 
-#include "game/entities/EntityProperties.h"
+#include "content/EntityProperties.h"
 
 enum PetType : int {
     PET_NONE = -1, // an empty slot

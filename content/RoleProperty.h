@@ -1,7 +1,7 @@
 #pragma once
 // The four roles and the record a role is flown with.
 
-#include "game/entities/EntityProperties.h"
+#include "content/EntityProperties.h"
 
 enum RoleType : int {
     ROLE_LADY = 0,

@@ -1,4 +1,5 @@
 #include "desktop/CommandLine.h"
+#include "content/LevelNumbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +10,6 @@
 namespace desktop {
 namespace {
 
-constexpr int kLastLevel = 48;
 constexpr double kLongestBattleWait = 600; // seconds
 constexpr double kFramesPerSecond = 60; // the host's fixed frame rate
 
@@ -95,7 +95,7 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
         { "--level",
             [](CommandLine& o, const std::string& v) {
                 o.level = parseInteger<int>(v);
-                return o.level && *o.level >= 1 && *o.level <= kLastLevel;
+                return o.level && *o.level >= 1 && *o.level <= levels::kEndlessLevel;
             } },
     };
     return flags;

@@ -29,10 +29,6 @@ constexpr float kKnockDistance = 120;
 constexpr std::array<int, 10> kBoomBursts { 2, 1, 1, 1, 1, 1, 1, 1, 2, 1 };
 
 // Steps stopped by a pause.
-constexpr std::array<const char*, 11> kSteps { "collisionDetection", "updateRoleBullet", "updateEnemyBullet",
-    "updateEnemy", "updatePetBullet", "itemsMagnetizing", "updateUI", "addRoleBullet", "addLeftPetBullet",
-    "addRightPetBullet", "invincibleTimer" };
-
 // Down 120 points at once, then drifting back up over a second.
 void knockDown(sk::Node* node)
 {
@@ -137,7 +133,7 @@ void GameBossDialogLayer::runOpening()
 
 GameLayer* GameBossDialogLayer::run() const
 {
-    return static_cast<GameLayer*>(ownerLayer);
+    return static_cast<GameLayer*>(ownerLayer.get());
 }
 
 void GameBossDialogLayer::showBossMoveShootAnimation(sk::Action* script)
@@ -195,24 +191,41 @@ void GameBossDialogLayer::resumeGame()
         pet->setActive(true);
         pet->setShooting(true);
     }
-    schedule([this](float dt) { collisionDetection(dt); }, "collisionDetection");
-    schedule([this](float dt) { updateRoleBullet(dt); }, "updateRoleBullet");
-    schedule([this](float dt) { updateEnemyBullet(dt); }, "updateEnemyBullet");
-    schedule([this](float dt) { updateEnemy(dt); }, "updateEnemy");
-    if (leftPet || rightPet) schedule([this](float dt) { updatePetBullet(dt); }, "updatePetBullet");
-    schedule([this](float dt) { itemsMagnetizing(dt); }, "itemsMagnetizing", 0.1f);
-    schedule([this](float dt) { updateUI(dt); }, "updateUI", 0.2f);
-    schedule([this](float dt) { addRoleBullet(dt); }, "addRoleBullet", role->getRoleProperty().shootInterval);
-    if (leftPet) {
-        schedule([this](float dt) { addLeftPetBullet(dt); }, "addLeftPetBullet",
-            leftPet->getPetProperty().shootInterval);
-    }
-    if (rightPet) {
-        schedule([this](float dt) { addRightPetBullet(dt); }, "addRightPetBullet",
-            rightPet->getPetProperty().shootInterval);
-    }
-    if (role->isInvincible()) schedule([this](float dt) { invincibleTimer(dt); }, "invincibleTimer", 0.1f);
+    run::scheduleSteps<GameBossDialogLayer>(*this, battleSteps());
     if (GameLayer* owner = run()) owner->startLevelTimer();
+}
+
+std::span<const run::Step<GameBossDialogLayer>> GameBossDialogLayer::battleSteps()
+{
+    using Battle = GameBossDialogLayer;
+    static constexpr run::Step<Battle> kSteps[] {
+        { "collisionDetection", [](Battle& o, float dt) { o.collisionDetection(dt); },
+            [](const Battle&) { return run::kEveryFrame; } },
+        { "updateRoleBullet", [](Battle& o, float dt) { o.updateRoleBullet(dt); },
+            [](const Battle&) { return run::kEveryFrame; } },
+        { "updateEnemyBullet", [](Battle& o, float dt) { o.updateEnemyBullet(dt); },
+            [](const Battle&) { return run::kEveryFrame; } },
+        { "updateEnemy", [](Battle& o, float dt) { o.updateEnemy(dt); },
+            [](const Battle&) { return run::kEveryFrame; } },
+        { "updatePetBullet", [](Battle& o, float dt) { o.updatePetBullet(dt); },
+            [](const Battle& b) { return b.leftPet || b.rightPet ? run::kEveryFrame : run::kNotScheduled; } },
+        { "itemsMagnetizing", [](Battle& o, float dt) { o.itemsMagnetizing(dt); },
+            [](const Battle&) { return 0.1f; } },
+        { "updateUI", [](Battle& o, float dt) { o.updateUI(dt); }, [](const Battle&) { return 0.2f; } },
+        { "addRoleBullet", [](Battle& o, float dt) { o.addRoleBullet(dt); },
+            [](const Battle& b) { return b.role->getRoleProperty().shootInterval; } },
+        { "addLeftPetBullet", [](Battle& o, float dt) { o.addLeftPetBullet(dt); },
+            [](const Battle& b) {
+                return b.leftPet ? b.leftPet->getPetProperty().shootInterval : run::kNotScheduled;
+            } },
+        { "addRightPetBullet", [](Battle& o, float dt) { o.addRightPetBullet(dt); },
+            [](const Battle& b) {
+                return b.rightPet ? b.rightPet->getPetProperty().shootInterval : run::kNotScheduled;
+            } },
+        { "invincibleTimer", [](Battle& o, float dt) { o.invincibleTimer(dt); },
+            [](const Battle& b) { return b.role->isInvincible() ? 0.1f : run::kNotScheduled; } },
+    };
+    return kSteps;
 }
 
 void GameBossDialogLayer::pauseGame()
@@ -227,8 +240,7 @@ void GameBossDialogLayer::pauseGame()
         pet->setActive(false);
         pet->setShooting(false);
     }
-    for (const char* key : kSteps)
-        unschedule(key);
+    run::unschedulePausableSteps<GameBossDialogLayer>(*this, battleSteps());
     if (GameLayer* owner = run()) owner->stopLevelTimer();
     if (pauseButton) pauseButton->setTouchEnabled(false);
     setKeypadEnabled(false);

@@ -12,6 +12,7 @@
 
 #include "game/run/EnemyPool.h"
 #include "game/run/PlayField.h"
+#include "game/run/StepTable.h"
 #include "ui/base/BaseDialogLayer.h"
 
 #include "engine/scene/ProgressTimer.h"
@@ -69,6 +70,8 @@ public:
     virtual void restartGame();
     virtual void resumeGame();
     virtual void pauseGame();
+    // The steps resumeGame registers and pauseGame removes, in their running order.
+    static std::span<const run::Step<GameBossDialogLayer>> battleSteps();
     virtual void config2SelectLevelLayer();
     virtual void transition2SelectLevelLayer();
     // Gives the run its back key and the counters, and closes the battle.

@@ -2,7 +2,7 @@
 // A barrier or a pickup (coins, diamond, power-up items) by its
 // BarrierItemProperty's kind. Pickups can be pulled toward the role by the magnet.
 
-#include "game/entities/EntityProperties.h"
+#include "content/EntityProperties.h"
 #include "game/entities/UnitSprite.h"
 
 class MagnetPull;

@@ -2,8 +2,8 @@
 // A shot of the role, a pet or a boss, or the rush shock wave; its image comes
 // from its BulletProperty's kind. The level run moves it once a frame.
 
+#include "content/EntityProperties.h"
 #include "engine/actions/IntervalActions.h"
-#include "game/entities/EntityProperties.h"
 #include "game/entities/UnitSprite.h"
 
 class Bullet : public UnitSprite {

@@ -61,11 +61,6 @@ sk::RefPtr<Enemy> Enemy::create(const EnemyProperty& property)
     return sk::createWithInit<Enemy>(property);
 }
 
-Enemy::~Enemy()
-{
-    setTrackingBullet(nullptr);
-}
-
 bool Enemy::init(const EnemyProperty& property)
 {
     const EnemyKind* kind = findKind(property.enemyType);
@@ -181,10 +176,15 @@ sk::Rect Enemy::collideRect() const
     return boxPart(1.0f / 4, 1.0f / 12, 1.0f / 2, 3.0f / 5);
 }
 
+TrackingBullet* Enemy::getTrackingBullet() const
+{
+    return trackingBullet_.get();
+}
+
 void Enemy::setTrackingBullet(TrackingBullet* bullet)
 {
     if (trackingBullet_ == bullet) return;
-    TrackingBullet* previous = trackingBullet_;
+    TrackingBullet* previous = trackingBullet_.get();
     trackingBullet_ = bullet;
     if (previous && previous->getTargetEnemy() == this) previous->setTargetEnemy(nullptr);
     if (bullet) bullet->setTargetEnemy(this);

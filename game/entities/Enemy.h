@@ -4,7 +4,7 @@
 // frames on the first hit, can be slowed once, and may be the target of one
 // homing shot. A destroyed enemy stays on screen until the level run removes it.
 
-#include "game/entities/EntityProperties.h"
+#include "content/EntityProperties.h"
 #include "game/entities/UnitSprite.h"
 
 class TrackingBullet;
@@ -13,7 +13,6 @@ class Enemy : public UnitSprite {
 public:
     static sk::RefPtr<Enemy> create(const EnemyProperty& property);
 
-    ~Enemy() override;
     using UnitSprite::init;
     // False for a code that is no enemy or missing pictures. The score always
     // comes from the kind.
@@ -35,9 +34,9 @@ public:
 
     const EnemyProperty& getEnemyProperty() const { return property_; }
     void setEnemyProperty(const EnemyProperty& property) { property_ = property; }
-    // The homing shot aimed at it (not owned). The link is kept on both sides:
-    // setting it here sets the shot's target, and either side going away clears it.
-    TrackingBullet* getTrackingBullet() const { return trackingBullet_; }
+    // The homing shot aimed at it. The pairing is kept on both sides (setting it here
+    // sets the shot's target); both links are weak, so either side dying clears it.
+    TrackingBullet* getTrackingBullet() const;
     void setTrackingBullet(TrackingBullet* bullet);
     bool getIsTracked() const { return isTracked_; }
     void setIsTracked(bool tracked) { isTracked_ = tracked; }
@@ -62,7 +61,7 @@ private:
     void setProperty(const EnemyProperty& property, int score);
 
     EnemyProperty property_;
-    TrackingBullet* trackingBullet_ = nullptr; // not owned; see setTrackingBullet
+    sk::WeakRef<TrackingBullet> trackingBullet_; // see setTrackingBullet
     bool isTracked_ = false;
     sk::RefPtr<sk::Sprite> hpBack_;
     sk::RefPtr<sk::Sprite> hpFront_;

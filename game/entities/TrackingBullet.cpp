@@ -18,15 +18,10 @@ sk::RefPtr<TrackingBullet> TrackingBullet::create(const BulletProperty& property
     return sk::createWithInit<TrackingBullet>(property);
 }
 
-TrackingBullet::~TrackingBullet()
-{
-    setTargetEnemy(nullptr);
-}
-
 void TrackingBullet::setTargetEnemy(Enemy* enemy)
 {
     if (targetEnemy_ == enemy) return;
-    Enemy* previous = targetEnemy_;
+    Enemy* previous = targetEnemy_.get();
     targetEnemy_ = enemy;
     if (previous && previous->getTrackingBullet() == this) previous->setTrackingBullet(nullptr);
     if (enemy) enemy->setTrackingBullet(this);

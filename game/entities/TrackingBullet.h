@@ -13,8 +13,6 @@ public:
 
     static sk::RefPtr<TrackingBullet> create(const BulletProperty& property);
 
-    ~TrackingBullet() override;
-
     // The enemy it homes on (not owned; may be null). The link is kept on both
     // sides: setting it here sets the enemy's tracking shot, and either side
     // going away clears it, so the pointer is never left dangling.
@@ -32,7 +30,7 @@ public:
     void destroy() override;
 
 private:
-    Enemy* targetEnemy_ = nullptr; // not owned; see setTargetEnemy
+    sk::WeakRef<Enemy> targetEnemy_; // see setTargetEnemy
     int frameCount_ = 0;
     sk::Vec2 direction_ { 0, 1 };
 };

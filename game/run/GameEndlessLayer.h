@@ -3,12 +3,13 @@
 // 1-30, one after another, with no passing distance. Everything else is the
 // level run's; a restart makes a regular run of the table in use.
 
+#include "content/LevelNumbers.h"
 #include "game/run/GameLayer.h"
 
 class GameEndlessLayer : public GameLayer {
 public:
-    static constexpr int kFirstTable = 1;
-    static constexpr int kTableCount = 30;
+    static constexpr int kFirstTable = levels::kFirstLevel;
+    static constexpr int kTableCount = levels::kLastFirstMapLevel;
 
     static sk::RefPtr<GameEndlessLayer> create();
     // A new scene holding a new endless run (tag 11001).

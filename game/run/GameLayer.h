@@ -16,6 +16,7 @@
 #include "game/entities/LevelTimer.h"
 #include "game/run/PlayField.h"
 #include "game/run/RunRules.h"
+#include "game/run/StepTable.h"
 #include "ui/base/BaseLayer.h"
 
 #include "engine/scene/ProgressTimer.h"
@@ -174,6 +175,8 @@ protected:
     void closeCurtainAndRestart();
     void shakeScreen();
     bool shootsInThisLevel() const;
+    // The steps resumeGame registers and pauseGame removes, in their running order.
+    static std::span<const run::Step<GameLayer>> playSteps();
 
     sk::TouchGroup* uiLayer() const { return getTouchGroup(); }
     sk::Node* overlay() const override { return uiLayer(); }

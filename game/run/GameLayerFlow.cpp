@@ -3,6 +3,7 @@
 
 #include "content/AchievementManager.h"
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "game/run/GameLayer.h"
@@ -16,11 +17,7 @@
 namespace {
 
 // Steps stopped by a pause; shots in flight keep moving.
-constexpr std::array<const char*, 8> kPausedSteps { "collisionDetection", "itemsMagnetizing",
-    "updateBackground", "addRoleBullet", "addLeftPetBullet", "addRightPetBullet", "addBarriersEnemys",
-    "updateUI" };
 constexpr float kShakeDistance = 120;
-constexpr int kFirstLevelOfSecondMap = 31;
 const sk::Vec2 kFlyOut { 320, 1200 };
 
 enum LevelReport { REPORT_FAILED = -1, REPORT_LEFT = 0, REPORT_PASSED = 1 };
@@ -41,8 +38,7 @@ void GameLayer::pauseGame()
     role->setActive(false);
     if (pauseButton) pauseButton->setTouchEnabled(false);
     setKeypadEnabled(false);
-    for (const char* key : kPausedSteps)
-        unschedule(key);
+    run::unschedulePausableSteps<GameLayer>(*this, playSteps());
     stopPowerUpTimers();
     stopLevelTimer();
 }
@@ -56,29 +52,48 @@ void GameLayer::resumeGame()
     if (pauseButton) pauseButton->setTouchEnabled(true);
     setKeypadEnabled(true);
 
-    schedule([this](float dt) { collisionDetection(dt); }, "collisionDetection");
-    schedule([this](float dt) { itemsMagnetizing(dt); }, "itemsMagnetizing", 0.1f);
-    schedule([this](float dt) { updateBackground(dt); }, "updateBackground");
-    schedule([this](float dt) { addBarriersEnemys(dt); }, "addBarriersEnemys");
-    scheduleRoleShots(role->getRoleProperty().shootInterval);
-    if (leftPet) {
-        schedule([this](float dt) { addLeftPetBullet(dt); }, "addLeftPetBullet",
-            leftPet->getPetProperty().shootInterval);
-    }
-    if (rightPet) {
-        schedule([this](float dt) { addRightPetBullet(dt); }, "addRightPetBullet",
-            rightPet->getPetProperty().shootInterval);
-    }
     for (Pet* pet : { leftPet.get(), rightPet.get() }) {
         if (!pet) continue;
         pet->setActive(true);
         pet->setShooting(shooting);
     }
-    if (leftPet || rightPet) schedule([this](float dt) { updatePetBullet(dt); }, "updatePetBullet");
-    schedule([this](float dt) { updateRoleBullet(dt); }, "updateRoleBullet");
-    schedule([this](float dt) { updateUI(dt); }, "updateUI", 0.2f);
+    run::scheduleSteps<GameLayer>(*this, playSteps());
     resumePowerUpTimers();
     startLevelTimer();
+}
+
+std::span<const run::Step<GameLayer>> GameLayer::playSteps()
+{
+    // The shots' movers keep running while paused, so shots already fired fly on.
+    static constexpr run::Step<GameLayer> kSteps[] {
+        { "collisionDetection", [](GameLayer& o, float dt) { o.collisionDetection(dt); },
+            [](const GameLayer&) { return run::kEveryFrame; } },
+        { "itemsMagnetizing", [](GameLayer& o, float dt) { o.itemsMagnetizing(dt); },
+            [](const GameLayer&) { return 0.1f; } },
+        { "updateBackground", [](GameLayer& o, float dt) { o.updateBackground(dt); },
+            [](const GameLayer&) { return run::kEveryFrame; } },
+        { "addBarriersEnemys", [](GameLayer& o, float dt) { o.addBarriersEnemys(dt); },
+            [](const GameLayer&) { return run::kEveryFrame; } },
+        { "addRoleBullet", [](GameLayer& o, float dt) { o.addRoleBullet(dt); },
+            [](const GameLayer& l) { return l.role->getRoleProperty().shootInterval; } },
+        { "addLeftPetBullet", [](GameLayer& o, float dt) { o.addLeftPetBullet(dt); },
+            [](const GameLayer& l) {
+                return l.leftPet ? l.leftPet->getPetProperty().shootInterval : run::kNotScheduled;
+            } },
+        { "addRightPetBullet", [](GameLayer& o, float dt) { o.addRightPetBullet(dt); },
+            [](const GameLayer& l) {
+                return l.rightPet ? l.rightPet->getPetProperty().shootInterval : run::kNotScheduled;
+            } },
+        { "updatePetBullet", [](GameLayer& o, float dt) { o.updatePetBullet(dt); },
+            [](const GameLayer& l) {
+                return l.leftPet || l.rightPet ? run::kEveryFrame : run::kNotScheduled;
+            },
+            false },
+        { "updateRoleBullet", [](GameLayer& o, float dt) { o.updateRoleBullet(dt); },
+            [](const GameLayer&) { return run::kEveryFrame; }, false },
+        { "updateUI", [](GameLayer& o, float dt) { o.updateUI(dt); }, [](const GameLayer&) { return 0.2f; } },
+    };
+    return kSteps;
 }
 
 void GameLayer::resume_callback()
@@ -210,7 +225,7 @@ void GameLayer::passLevel()
     switchBackground(false);
     playParticle("particle/end_line.plist", { 320, 480 });
     pauseGame();
-    if (run::isBonusLevel(level)) {
+    if (levels::isBonusLevel(level)) {
         GameManager* profile = GameManager::sharedGameManager();
         profile->setItemInvincibleCount(profile->getItemInvincibleCount() + run::kBonusInvincibleReward);
         runAction(run::sequence({ run::delay(1.0f), run::call([this] { showPassLevelDialog(); }),
@@ -309,7 +324,7 @@ void GameLayer::leaveToMaps(bool afterPass)
 {
     // The first pass into the second map shows the story of the way there first.
     const bool story = afterPass && progressOpensSecondMap()
-        && LevelManager::sharedLevelManager()->getAvailableLevel() == kFirstLevelOfSecondMap
+        && LevelManager::sharedLevelManager()->getAvailableLevel() == levels::kFirstSecondMapLevel
         && !GameManager::sharedGameManager()->isStoryTransitionShown();
     const sk::RefPtr<BaseLayer> next
         = story ? sk::RefPtr<BaseLayer>(StoryTransitionLayer::create()) : createProgressMapScreen();

@@ -2,6 +2,7 @@
 // background swap.
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/ui/Image.h"
 #include "game/run/GameLayer.h"
@@ -60,13 +61,13 @@ void GameLayer::showTipContent(const char* text)
 void GameLayer::showLevelStartTipContent()
 {
     char key[40];
-    std::snprintf(key, sizeof key, "levelStartContent_%d", (level - 1) / 6 + 1);
+    std::snprintf(key, sizeof key, "levelStartContent_%d", levels::chapterOf(level));
     std::string text = GameManager::sharedGameManager()->getString(key) + "\n";
-    if (level % 6 == 0) {
+    if (levels::isBossLevel(level)) {
         text += "Boss Level";
     } else {
         char line[16];
-        std::snprintf(line, sizeof line, "Level %d", level % 6);
+        std::snprintf(line, sizeof line, "Level %d", levels::stepInChapter(level));
         text += line;
     }
     showStartTip(text);

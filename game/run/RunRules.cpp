@@ -1,7 +1,8 @@
 #include "game/run/RunRules.h"
 
+#include "content/EntityProperties.h"
+#include "content/LevelNumbers.h"
 #include "content/RoleProperty.h"
-#include "game/entities/EntityProperties.h"
 
 namespace run {
 
@@ -64,7 +65,7 @@ int dropForDraw(long r)
 
 int backgroundNumber(int level)
 {
-    if (level >= 1 && level <= 42) return (level - 1) / 6 + 1;
+    if (levels::isRegularLevel(level)) return levels::chapterOf(level);
     if (level == 46 || level == 47) return 8;
     return 0;
 }

@@ -72,11 +72,6 @@ constexpr bool isNoShootLevel(int level)
     return level == 44 || level == 47;
 }
 
-constexpr bool isBonusLevel(int level)
-{
-    return level >= 43 && level <= 47;
-}
-
 inline constexpr int kBonusInvincibleReward = 3;
 
 } // namespace run

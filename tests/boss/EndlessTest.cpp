@@ -1,6 +1,7 @@
 // The endless run: random regular tables one after another, saving without stars.
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "game/run/GameEndlessLayer.h"
 #include "persistence/GameManager.h"
 #include "tests/run/RunFixture.h"
@@ -19,7 +20,7 @@ protected:
             + row(kTableEnd, 30, { kNothing, kNothing, kNothing, kNothing, kNothing });
         for (int level = 1; level <= 30; ++level)
             writeLevel(level, table);
-        LevelManager::sharedLevelManager()->setCurrentLevel(ENDLESS_LEVEL);
+        LevelManager::sharedLevelManager()->setCurrentLevel(levels::kEndlessLevel);
         auto scene = GameEndlessLayer::createScene();
         if (!scene) return nullptr;
         harness.director().runWithScene(scene);
@@ -68,7 +69,7 @@ TEST_F(EndlessTest, FailedRunLeavesEveryStarAsItWas)
     ASSERT_TRUE(harness.runUntil([&] { return endless->getRunResult() == RunResult::Failed; }, 120));
     for (int level = 1; level <= 30; ++level)
         EXPECT_EQ(profile->getLevelStarCount(level), level % 3 + 1) << level;
-    EXPECT_EQ(profile->getLevelStarCount(ENDLESS_LEVEL), 0);
+    EXPECT_EQ(profile->getLevelStarCount(levels::kEndlessLevel), 0);
     EXPECT_GT(profile->getFarthestDistance(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "content/LevelTables.h"
 #include "persistence/Md5.h"
 #include "tests/content/ContentEnvironment.h"
@@ -31,7 +32,7 @@ TEST(LevelStems, NamesOfAllFortySevenTables)
 {
     std::set<std::string_view> distinct(LEVEL_MD5.begin(), LEVEL_MD5.end());
     EXPECT_EQ(distinct.size(), LEVEL_MD5.size());
-    for (int level = 1; level <= LAST_TABLE_LEVEL; ++level) {
+    for (int level = 1; level <= levels::kLastTableLevel; ++level) {
         std::string expected;
         if (level >= 31 && level <= 42)
             expected = std::to_string(level);

@@ -45,6 +45,34 @@ TEST(Ref, CreateWithInitReturnsNullOnFailedInit)
     EXPECT_FALSE(sk::createWithInit<Initable>(false));
 }
 
+// Weak links read null once their object dies, in any order of release, and never
+// keep it alive; ASan flags a cell used after it was freed.
+TEST(WeakRef, ReadsNullOnceTheObjectIsGoneWhateverLetsGoFirst)
+{
+    int alive = 0;
+    sk::RefPtr<Tracked> object = sk::makeRef<Tracked>(&alive);
+    sk::WeakRef<Tracked> first = object.get();
+    sk::WeakRef<Tracked> copy = first;
+    EXPECT_EQ(first.get(), object.get());
+    EXPECT_EQ(object->referenceCount(), 1);
+    {
+        sk::WeakRef<Tracked> shortLived = object.get();
+    }
+    object = nullptr;
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(copy.get(), nullptr);
+
+    sk::WeakRef<Tracked> outlived;
+    {
+        sk::RefPtr<Tracked> other = sk::makeRef<Tracked>(&alive);
+        outlived = other.get();
+        copy = outlived;
+        copy = nullptr;
+    }
+    EXPECT_EQ(outlived.get(), nullptr);
+}
+
 TEST(Clock, FakeClockAdvancesWithCarry)
 {
     sk::FakeClock clock({ 100, 999990 });

@@ -1,5 +1,6 @@
 // The shipped level tables load through the level manager, and every boss has a level.
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "tests/levels/ShippedContent.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ TEST_F(ShippedTables, EveryLevelLoadsAndEveryBossFightsOnce)
 {
     LevelManager* levels = LevelManager::sharedLevelManager();
     std::map<int, int> bossLevels; // boss kind -> level
-    for (int level = 1; level <= LAST_TABLE_LEVEL; ++level) {
+    for (int level = 1; level <= levels::kLastTableLevel; ++level) {
         ASSERT_GT(levels->loadLevelConfig(level), 0) << "level " << level;
         EXPECT_GE(levels->getLevelEnemyCount(), 3) << "level " << level;
         const std::vector<LevelConfig> rows = levels->getLevelConfig();

@@ -1,7 +1,8 @@
 #include "tools/level-lint/LevelLint.h"
 
+#include "content/EntityProperties.h"
 #include "content/LevelConfig.h"
-#include "game/entities/EntityProperties.h"
+#include "content/LevelNumbers.h"
 #include "tools/level-lint/RunSimulation.h"
 
 #include <array>
@@ -149,13 +150,13 @@ private:
     void checkBosses()
     {
         const int level = report.level;
-        const bool bonus = level > LAST_REGULAR_LEVEL;
+        const bool bonus = level > levels::kLastRegularLevel;
         for (size_t r = 0; r < rows.size(); ++r) {
             const RowCells& row = rows[r];
             if (row.firstBossLane < 0) continue;
             const int boss = row.lanes[static_cast<size_t>(row.firstBossLane)];
             report.bossBattle = true;
-            if (!bonus && !isBossLevel(level)) {
+            if (!bonus && !levels::isBossLevel(level)) {
                 add(FindingKind::MisplacedBoss, row.line,
                     format(
                         "boss %d in level %d: bosses belong in boss levels (6, 12, ... 42) and bonus levels",
@@ -173,7 +174,7 @@ private:
                         row.lanes[static_cast<size_t>(lane)], row.firstBossLane + 1));
             }
         }
-        if (isBossLevel(level) && !report.bossBattle) {
+        if (levels::isBossLevel(level) && !report.bossBattle) {
             add(FindingKind::MissingBoss, 0, format("boss level %d has no boss row", level));
         }
     }

@@ -4,6 +4,7 @@
 // rows' role speeds, where bosses may stand, and what the star rule needs.
 
 #include "content/CSVParse.h"
+#include "content/LevelNumbers.h"
 
 #include <string>
 #include <vector>
@@ -41,12 +42,6 @@ struct TableReport {
     double playSeconds = 0; // scrolling time from the start to the end distance, boss battle not included
     std::vector<Finding> findings;
 };
-
-// Boss levels: every sixth regular level.
-constexpr bool isBossLevel(int level)
-{
-    return level >= 1 && level <= 42 && level % 6 == 0;
-}
 
 // Checks one loaded table of `level` (1..47).
 TableReport lintLevelTable(const CSVParse& table, int level);

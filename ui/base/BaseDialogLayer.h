@@ -5,6 +5,7 @@
 // and the owner's back key is off. HideModal plays a short scale animation and
 // removes the dialog, which frees it.
 
+#include "engine/base/Ref.h"
 #include "engine/ui/TouchGroup.h"
 
 #include <string>
@@ -33,7 +34,7 @@ protected:
     using sk::TouchGroup::init;
 
     int dialogTag = kDefaultDialogTag;
-    BaseLayer* ownerLayer = nullptr; // the screen that opened the dialog; not owned
+    sk::WeakRef<BaseLayer> ownerLayer; // the screen that opened the dialog
     bool ownerKeypadWasEnabled = false;
     sk::Widget* rootWidget = nullptr; // the loaded tree; a child of the dialog, which owns it
 };

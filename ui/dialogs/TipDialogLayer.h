@@ -43,7 +43,7 @@ private:
     // Paints the dark veil and cuts the draw node's shapes out of it.
     void renderVeil();
 
-    sk::Layer* owner_ = nullptr; // not owned: the screen or dialog the guide lies over
+    sk::WeakRef<sk::Layer> owner_; // the screen or dialog the guide lies over
     bool ownerKeypadWasEnabled_ = true;
     sk::RefPtr<sk::DrawNode> holeShape_; // drawn into the render texture only
     sk::RenderTexture* renderTexture_ = nullptr; // child

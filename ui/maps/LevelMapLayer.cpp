@@ -1,6 +1,7 @@
 #include "ui/maps/LevelMapLayer.h"
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Image.h"
@@ -34,11 +35,6 @@ GameManager& profile()
 int availableLevel()
 {
     return LevelManager::sharedLevelManager()->getAvailableLevel();
-}
-
-bool isBossLevel(int level)
-{
-    return level % 6 == 0;
 }
 
 std::string tr(const std::string& key)
@@ -130,11 +126,14 @@ void LevelMapLayer::bindBarButtons()
     };
     sk::Widget* bar = layoutWidget("Image_mapbg");
     onReleased(layoutWidget("Button_back"), [this] { keyBackClicked(); });
-    onReleased(sk::findWidget<sk::Button>(bar, "Button_role"), [=, this] { open(createRoleScreen(this, coinsChanged)); });
-    onReleased(sk::findWidget<sk::Button>(bar, "Button_pet"), [=, this] { open(createPetScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_role"),
+        [=, this] { open(createRoleScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_pet"),
+        [=, this] { open(createPetScreen(this, coinsChanged)); });
+    onReleased(sk::findWidget<sk::Button>(bar, "Button_help"),
+        [=, this] { open(HelpDialogLayer::create(this, coinsChanged)); });
     onReleased(
-        sk::findWidget<sk::Button>(bar, "Button_help"), [=, this] { open(HelpDialogLayer::create(this, coinsChanged)); });
-    onReleased(sk::findWidget<sk::Button>(bar, "Button_share"), [=, this] { open(createAchievementScreen(this)); });
+        sk::findWidget<sk::Button>(bar, "Button_share"), [=, this] { open(createAchievementScreen(this)); });
     onReleased(layoutWidget("Button_kefu"), [] { PlatformInfo::showKefuDialog(); });
     onReleased(layoutWidget("Button_duihuanma"),
         [] { RedemptionCodeManager::sharedRedemptionCodeManager()->showRedemptionCodeDialog(); });
@@ -197,9 +196,11 @@ void LevelMapLayer::bindRewards()
 void LevelMapLayer::bindGates()
 {
     for (const BonusGate& gate : description.gates) {
-        onReleased(sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton)),
+        onReleased(
+            sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton)),
             [this, &gate] { gatePressed(gate, false); });
-        onReleased(sk::findWidget<sk::Button>(scrollView_, "Button_invincible_" + std::to_string(gate.invincibleButton)),
+        onReleased(sk::findWidget<sk::Button>(
+                       scrollView_, "Button_invincible_" + std::to_string(gate.invincibleButton)),
             [this, &gate] { gatePressed(gate, true); });
     }
 }
@@ -277,7 +278,7 @@ void LevelMapLayer::setLevelButtonStar(int level, int stars)
     }
     if (stars <= 0) return;
     const bool perfect = stars == 3;
-    if (isBossLevel(level))
+    if (levels::isBossLevel(level))
         button->loadTextureNormal(perfect ? "ui/boss_unlock.png" : "ui/boss_lock.png");
     else
         button->loadTextureNormal(perfect ? "ui/level_unlock.png" : "ui/level_lock.png");
@@ -291,7 +292,7 @@ void LevelMapLayer::setCurrentLevelButton(int level)
     for (sk::Widget* mark : marks)
         if (mark) mark->setEnabled(button != nullptr);
     if (!button) return;
-    button->loadTextureNormal(isBossLevel(level) ? "ui/boss_lock.png" : "ui/level_lock.png");
+    button->loadTextureNormal(levels::isBossLevel(level) ? "ui/boss_lock.png" : "ui/level_lock.png");
     for (int n = 1; n <= 3; ++n)
         if (sk::Widget* star = button->seekWidgetByName("Image_star" + std::to_string(n)))
             star->setVisible(true);
@@ -305,7 +306,8 @@ void LevelMapLayer::setCurrentStarCount(int stars)
     stars = std::max(stars, 0);
     if (starLabel_) starLabel_->setText(std::to_string(stars));
     for (const BonusGate& gate : description.gates) {
-        sk::Button* button = sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton));
+        sk::Button* button
+            = sk::findWidget<sk::Button>(scrollView_, "Button_bonus_" + std::to_string(gate.bonusButton));
         if (!button) continue;
         if (stars < gate.stars) {
             if (auto* label

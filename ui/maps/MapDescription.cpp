@@ -1,6 +1,7 @@
 #include "ui/maps/MapDescription.h"
 
 #include "content/AchievementManager.h"
+#include "content/LevelNumbers.h"
 #include "content/PetManager.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
@@ -77,8 +78,8 @@ MapDescription firstMapDescription()
     MapDescription map;
     map.layoutFile = "SelectLevelUi.json";
     map.animations = { "wait" };
-    map.firstLevel = 1;
-    map.lastLevel = 30;
+    map.firstLevel = levels::kFirstLevel;
+    map.lastLevel = levels::kLastFirstMapLevel;
     map.switchButton = "Button_next";
     map.arrows = { true, 3650, 60 };
     map.invincibleButtons = numbers(1, 5);
@@ -97,8 +98,8 @@ MapDescription secondMapDescription()
     MapDescription map;
     map.layoutFile = "SelectLevelUi2.json";
     map.animations = { "wait", "wait1" };
-    map.firstLevel = 31;
-    map.lastLevel = 42;
+    map.firstLevel = levels::kFirstSecondMapLevel;
+    map.lastLevel = levels::kLastRegularLevel;
     map.switchButton = "Button_previous";
     map.arrows = { false, 300, -50 };
     map.invincibleButtons = numbers(6, 8);

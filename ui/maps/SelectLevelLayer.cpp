@@ -1,6 +1,7 @@
 #include "ui/maps/SelectLevelLayer.h"
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "content/PetManager.h"
 #include "engine/actions/Actions.h"
 #include "online/kvAnalysis.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kEndlessLevel = 48;
 constexpr int kEndOpensAt = 25;
 constexpr int kDownloadOfferAbove = 24;
 constexpr int kGuideLevel = 2;
@@ -116,7 +116,7 @@ void SelectLevelLayer::button_end_touchEvent()
         showMessage("notEndContent1", "notEndContent2", {});
         return;
     }
-    enterLevel(kEndlessLevel);
+    enterLevel(levels::kEndlessLevel);
 }
 
 void SelectLevelLayer::startDownloading()

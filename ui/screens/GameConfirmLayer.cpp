@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kEndlessLevel = 48;
 constexpr int kCurtainZOrder = 2;
 constexpr int kCurtainUpperTag = 10103;
 constexpr int kCurtainLowerTag = 10104;

@@ -1,13 +1,12 @@
 #include "ui/startup/MapScreens.h"
 
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "online/DownloadManager.h"
 #include "ui/maps/SelectLevelLayer.h"
 #include "ui/maps/SelectLevelLayer2.h"
 
 namespace {
-
-constexpr int kLastLevelOfFirstMap = 30;
 
 } // namespace
 
@@ -25,7 +24,7 @@ bool progressOpensSecondMap()
 {
     const LevelManager* levels = LevelManager::sharedLevelManager();
     const DownloadManager* download = DownloadManager::sharedDownloadManager();
-    return levels && levels->getAvailableLevel() > kLastLevelOfFirstMap && download
+    return levels && levels->getAvailableLevel() > levels::kLastFirstMapLevel && download
         && download->isDownloaded();
 }
 
