@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 target=${1:-all}
 seconds=${2:-60}
 build=build/fuzz
-# Targets that read files write them below $TMPDIR; memory is much faster than a disk.
+# Targets that read files write them below a folder of their own in $TMPDIR, removed after the
+# run; memory is much faster than a disk.
+scratch_base=${TMPDIR:-/tmp}
 if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
-  export TMPDIR=/dev/shm
+  scratch_base=/dev/shm
 fi
 
 tools/install-deps.sh
@@ -56,10 +58,12 @@ run() {
   prepare_seeds "$name"
   mkdir -p "$build/corpus/$name" "$build/findings"
   echo "== $name: ${seconds}s"
-  local log=$build/findings/$name.log status=0
-  "$build/${name}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  local log=$build/findings/$name.log status=0 scratch
+  scratch=$(mktemp -d "$scratch_base/skylark-fuzz.XXXXXX")
+  TMPDIR=$scratch "$build/${name}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
     "$build/corpus/$name" "$build/seeds/$name" >"$log" 2>&1 || status=$?
+  rm -rf "$scratch"
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==[0-9]+==ERROR|SUMMARY|Test unit written)' "$log" || true
   if ((status != 0)); then
     echo "fuzz: $name failed (status $status); its log: $log" >&2
