@@ -2,7 +2,7 @@
 
 #include "content/LevelManager.h"
 #include "content/LevelNumbers.h"
-#include "game/run/Autopilot.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
 #include "online/DownloadManager.h"

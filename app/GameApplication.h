@@ -6,7 +6,7 @@
 
 #include "app/LaunchOptions.h"
 #include "engine/base/Geometry.h"
-#include "engine/platform/Application.h"
+#include "engine/loop/Application.h"
 
 class GameApplication final : public sk::Application {
 public:

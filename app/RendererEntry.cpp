@@ -2,7 +2,7 @@
 
 #include "app/GameApplication.h"
 #include "engine/base/NotificationCenter.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 
 #include <memory>
 

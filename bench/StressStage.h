@@ -12,9 +12,9 @@
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HeadlessLoop.h"
+#include "engine/io/FileUtils.h"
+#include "engine/loop/Director.h"
+#include "engine/loop/HeadlessLoop.h"
 #include "game/run/GameLayer.h"
 #include "persistence/GameManager.h"
 

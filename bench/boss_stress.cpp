@@ -6,7 +6,7 @@
 // bench/CountingNew.h).
 #include "bench/CountingNew.h"
 #include "bench/StressStage.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "game/boss/GameBossDialogLayer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Logic time per frame of a busy scene: 1000 nodes, each running a repeating
 // move-and-turn sequence, plus one every-frame step per 100 nodes.
 #include "engine/actions/Actions.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // scattered, turned and tinted, from one sheet (one batch) or alternating between
 // two sheets (one batch per sprite, the worst case).
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"

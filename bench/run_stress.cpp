@@ -4,7 +4,7 @@
 // replaced global operator new of bench/CountingNew.h).
 #include "bench/CountingNew.h"
 #include "bench/StressStage.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "game/run/GameLayer.h"
 
 #include <benchmark/benchmark.h>

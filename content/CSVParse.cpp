@@ -1,6 +1,6 @@
 #include "content/CSVParse.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,8 +2,8 @@
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/HeadlessLoop.h"
+#include "engine/loop/Director.h"
+#include "engine/loop/HeadlessLoop.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Scene.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/RendererEntry.h"
 #include "desktop/RunReport.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
+#include "engine/loop/Director.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "desktop/HostSetup.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "online/OnlineSettings.h"
 #include "platform/desktop/DesktopJavaCall.h"
 

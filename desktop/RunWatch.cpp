@@ -1,6 +1,6 @@
 #include "desktop/RunWatch.h"
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/boss/GameBossDialogLayer.h"
 #include "game/run/GameEndlessLayer.h"

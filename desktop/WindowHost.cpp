@@ -5,9 +5,9 @@
 #include "desktop/SdlTextInput.h"
 #include "desktop/WindowInput.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/FrameStepper.h"
-#include "engine/platform/HeadlessLoop.h"
+#include "engine/loop/Director.h"
+#include "engine/loop/FrameStepper.h"
+#include "engine/loop/HeadlessLoop.h"
 #include "engine/render/WindowRenderer.h"
 
 #include <SDL2/SDL.h>

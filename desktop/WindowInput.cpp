@@ -1,7 +1,7 @@
 #include "desktop/WindowInput.h"
 
-#include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Director.h"
 
 namespace desktop {
 

@@ -3,7 +3,7 @@
 // file rather than text.
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Armature files: the first byte picks the ".xml" or the ".ExportJson" form, the rest is the file.
-#include "engine/fx/ArmatureFileReader.h"
+#include "engine/fx/detail/ArmatureFileReader.h"
 #include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,5 +1,5 @@
 // Particle files: the plist, the emitter settings read from it, and a second of emission.
-#include "engine/base/Plist.h"
+#include "engine/io/Plist.h"
 #include "engine/fx/ParticleSystem.h"
 #include "fuzz/FuzzScratch.h"
 

@@ -1,5 +1,5 @@
 // Property lists (sheets, the translation table, particle files) from outside text.
-#include "engine/base/Plist.h"
+#include "engine/io/Plist.h"
 #include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

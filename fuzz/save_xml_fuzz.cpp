@@ -1,5 +1,5 @@
 // The engine's key/value file (the save store's XML) as found on the device.
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

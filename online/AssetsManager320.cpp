@@ -1,8 +1,8 @@
 #include "online/AssetsManager320.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/OnlineSettings.h"
 #include "online/PackCheck.h"
 #include "online/PackageFiles.h"

@@ -1,7 +1,7 @@
 #include "online/DownloadManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "online/OnlineSettings.h"
 #include "online/PackCheck.h"
 #include "persistence/SaveKey.h"

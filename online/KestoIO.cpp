@@ -1,6 +1,6 @@
 #include "online/KestoIO.h"
 
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/Base64.h"
 
 #include <string_view>

@@ -2,7 +2,7 @@
 // The signed request layout shared by the analytics upload and the redemption client:
 // a compact JSON object {"POST_DATA": ..., "POST_INFO": {common fields}} sent by POST.
 
-#include "engine/platform/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "online/kvDeviceInfo.h"
 
 #include <json/value.h>

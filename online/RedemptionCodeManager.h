@@ -5,7 +5,7 @@
 // RedemptionCodeUi, so the input and message dialogs live in the UI layer.
 
 #include "engine/base/Ref.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "online/RedemptionAnswer.h"
 #include "online/kvDeviceInfo.h"
 

@@ -6,7 +6,7 @@
 // Request layout: PostRequest.h. Settings: OnlineSettings.h.
 
 #include "engine/base/Ref.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "online/kvDataVector.h"
 #include "online/kvDeviceInfo.h"
 

@@ -1,7 +1,7 @@
 #include "online/kvDataVector.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "online/CompactJson.h"
 #include "online/KvEncoding.h"
 #include "online/kvAnalysis.h"

@@ -1,7 +1,7 @@
 #include "persistence/GameManager.h"
 
 #include "engine/base/Clock.h"
-#include "engine/base/Plist.h"
+#include "engine/io/Plist.h"
 #include "persistence/ProfileKeys.h"
 #include "persistence/SaveKey.h"
 #include "persistence/UserDefaultEncrypt.h"

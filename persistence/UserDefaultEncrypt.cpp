@@ -1,6 +1,6 @@
 #include "persistence/UserDefaultEncrypt.h"
 
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/SaveCodec.h"
 
 #include <cstdio>

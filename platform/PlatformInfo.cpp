@@ -1,10 +1,7 @@
 #include "platform/PlatformInfo.h"
 
-#include "content/LevelManager.h"
 #include "engine/base/Log.h"
-#include "online/kvAnalysis.h"
 #include "platform/JavaCall.h"
-#include "platform/ShareReward.h"
 
 namespace {
 
@@ -37,13 +34,6 @@ std::string loggedString(const char* name, const char* logFormat)
     const std::string value = javaResultOr<std::string>(callActivity(name, "()Ljava/lang/String;"), "");
     sk::log(logFormat, value.c_str());
     return value;
-}
-
-// Stores the share event and starts an upload.
-void recordShareEvent(const std::string& platform)
-{
-    kvAnalysis::sharedkvAnalysis()->share_info_push(platform,
-        LevelManager::sharedLevelManager()->getCurrentLevel(), "WinLayer", kvAnalysis::getTime_stamp());
 }
 
 } // namespace
@@ -136,17 +126,6 @@ void PlatformInfo::share()
 
 void PlatformInfo::shareIOS()
 {
-}
-
-void PlatformInfo::shareSuccess(std::string platform)
-{
-    ShareReward::grant();
-    recordShareEvent(platform);
-}
-
-void PlatformInfo::shareSuccessIOS(std::string platform)
-{
-    shareSuccess(std::move(platform));
 }
 
 void PlatformInfo::moregame()

@@ -3,9 +3,9 @@
 // the background or came back.
 #include "android/jni/JniGuard.h"
 #include "app/RendererEntry.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/RenderLoop.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Director.h"
+#include "engine/loop/RenderLoop.h"
 
 #include <jni.h>
 

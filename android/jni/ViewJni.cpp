@@ -2,7 +2,7 @@
 // the rendering thread (the view queues its events there): touches in frame pixels (origin at the
 // top left, y down) and the key presses the view does not handle itself.
 #include "android/jni/JniGuard.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 
 #include <jni.h>
 

@@ -1,7 +1,7 @@
 #include "engine/audio/SdlMixerAudioEngine.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -41,8 +41,10 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine()
 {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (auto& [path, m] : music_) Mix_FreeMusic(m);
-    for (auto& [path, c] : effects_) Mix_FreeChunk(c);
+    for (auto& [path, m] : music_)
+        Mix_FreeMusic(m);
+    for (auto& [path, c] : effects_)
+        Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

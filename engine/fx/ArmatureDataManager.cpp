@@ -1,8 +1,8 @@
 #include "engine/fx/ArmatureDataManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/fx/ArmatureFileReader.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/fx/detail/ArmatureFileReader.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <optional>

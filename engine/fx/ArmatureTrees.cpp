@@ -1,4 +1,4 @@
-#include "engine/fx/ArmatureFileReader.h"
+#include "engine/fx/detail/ArmatureFileReader.h"
 
 #include "engine/base/JsonText.h"
 

@@ -1,6 +1,6 @@
 #include "engine/fx/ParticleSystem.h"
 
-#include "engine/base/Plist.h"
+#include "engine/io/Plist.h"
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>

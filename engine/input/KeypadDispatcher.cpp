@@ -1,6 +1,6 @@
 #include "engine/input/KeypadDispatcher.h"
 
-#include "engine/input/InputTarget.h"
+#include "engine/input/detail/InputTarget.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/scene/BMFontConfiguration.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <charconv>
 #include <map>

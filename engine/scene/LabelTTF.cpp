@@ -2,7 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/TtfFont.h"
+#include "engine/scene/detail/TtfFont.h"
 
 #include <SDL.h>
 

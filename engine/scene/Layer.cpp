@@ -1,7 +1,9 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/platform/Director.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
 
 namespace sk {
 
@@ -11,8 +13,8 @@ RefPtr<Layer> Layer::create()
 }
 
 Layer::Layer()
-    : touchDispatcher_(&Director::shared().getTouchDispatcher())
-    , keypadDispatcher_(&Director::shared().getKeypadDispatcher())
+    : touchDispatcher_(&SceneContext::current().getTouchDispatcher())
+    , keypadDispatcher_(&SceneContext::current().getKeypadDispatcher())
 {
 }
 

@@ -1,13 +1,13 @@
 #include "engine/scene/LayerColor.h"
 
-#include "engine/platform/Director.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneContext.h"
 
 namespace sk {
 
 RefPtr<LayerColor> LayerColor::create(Color4B color)
 {
-    const Size win = Director::shared().getWinSize();
+    const Size win = SceneContext::current().getWinSize();
     return create(color, win.width, win.height);
 }
 

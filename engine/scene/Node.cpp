@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
-#include "engine/platform/Director.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scheduler/Scheduler.h"
 
 #include <algorithm>
 
@@ -17,8 +19,8 @@ RefPtr<Node> Node::create()
 }
 
 Node::Node()
-    : scheduler_(&Director::shared().getScheduler())
-    , actionManager_(&Director::shared().getActionManager())
+    : scheduler_(&SceneContext::current().getScheduler())
+    , actionManager_(&SceneContext::current().getActionManager())
 {
 }
 

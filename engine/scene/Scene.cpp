@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/platform/Director.h"
+#include "engine/scene/SceneContext.h"
 
 namespace sk {
 
@@ -17,7 +17,7 @@ bool Scene::init()
 
 void coverDesignArea(Node& node)
 {
-    node.setContentSize(Director::shared().getWinSize());
+    node.setContentSize(SceneContext::current().getWinSize());
     node.setAnchorPoint({ 0.5f, 0.5f });
     node.ignoreAnchorPointForPosition(true);
 }

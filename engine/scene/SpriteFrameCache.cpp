@@ -1,8 +1,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Plist.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
 #include "engine/render/TextureCache.h"
 
 #include <filesystem>

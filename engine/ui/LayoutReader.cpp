@@ -2,11 +2,11 @@
 
 #include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/ui/LayoutAnimationReader.h"
-#include "engine/ui/LayoutJson.h"
-#include "engine/ui/WidgetProperties.h"
+#include "engine/ui/detail/LayoutAnimationReader.h"
+#include "engine/ui/detail/LayoutJson.h"
+#include "engine/ui/detail/WidgetProperties.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "content/LevelManager.h"
 #include "content/LevelNumbers.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "online/DownloadManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/entities/Role.h"
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "game/entities/EntityArt.h"
 #include "game/entities/RoleEffects.h"
 #include "persistence/GameManager.h"

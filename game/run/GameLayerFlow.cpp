@@ -5,14 +5,13 @@
 #include "content/LevelManager.h"
 #include "content/LevelNumbers.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "game/run/GameLayer.h"
 #include "game/run/RunActions.h"
+#include "game/run/RunExits.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
-#include "ui/startup/MapScreens.h"
-#include "ui/startup/StoryTransitionLayer.h"
 
 namespace {
 
@@ -322,13 +321,7 @@ void GameLayer::passLevel2SelectLevelLayer()
 
 void GameLayer::leaveToMaps(bool afterPass)
 {
-    // The first pass into the second map shows the story of the way there first.
-    const bool story = afterPass && progressOpensSecondMap()
-        && LevelManager::sharedLevelManager()->getAvailableLevel() == levels::kFirstSecondMapLevel
-        && !GameManager::sharedGameManager()->isStoryTransitionShown();
-    const sk::RefPtr<BaseLayer> next
-        = story ? sk::RefPtr<BaseLayer>(StoryTransitionLayer::create()) : createProgressMapScreen();
-    transition2Layer(next, true);
+    transition2Layer(createScreenAfterRun(afterPass), true);
     sk::AudioEngine::shared().stopBackgroundMusic();
     if (GameManager::sharedGameManager()->getSoundEnable())
         sk::AudioEngine::shared().playBackgroundMusic("music/bg_start.mp3", false);

@@ -4,8 +4,8 @@
 #include "app/GameApplication.h"
 #include "app/RendererEntry.h"
 #include "engine/base/NotificationCenter.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
+#include "engine/loop/Application.h"
 #include "persistence/GameManager.h"
 
 #include <cmath>

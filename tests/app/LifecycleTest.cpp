@@ -1,7 +1,7 @@
 // Background and foreground steps: the frame loop and the music stop and start again.
 #include "tests/app/AppFixture.h"
 
-#include "engine/platform/Application.h"
+#include "engine/loop/Application.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "tests/app/ScreenFixture.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "ui/base/BaseScene.h"
 
 #include <fstream>

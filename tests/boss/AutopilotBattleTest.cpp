@@ -1,7 +1,7 @@
 // The built-in pilot in a boss battle: it lives through the opening volleys
 // and rushes and keeps shooting the boss.
 
-#include "game/run/Autopilot.h"
+#include "game/autopilot/Autopilot.h"
 #include "tests/boss/BossFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // application's background and foreground steps. The window is on SDL's dummy video driver.
 #include "desktop/WindowInput.h"
 
-#include "engine/platform/Application.h"
+#include "engine/loop/Application.h"
 #include "tests/support/GameHarness.h"
 
 #include <SDL2/SDL.h>

@@ -1,14 +1,14 @@
 #include "tests/dialogs/DialogFixture.h"
 
 #include "content/RoleManager.h"
+#include "content/ShareReward.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "persistence/GameManager.h"
 #include "persistence/UserDefaultEncrypt.h"
-#include "platform/ShareReward.h"
 #include "platform/desktop/DesktopJavaCall.h"
 #include "ui/base/BaseScene.h"
 

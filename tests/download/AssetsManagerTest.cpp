@@ -1,6 +1,6 @@
 // AssetsManager320 on its own: path normalising, refused updates, the version check.
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/AssetsManager320.h"
 #include "tests/download/DownloadTestSupport.h"
 #include "tests/download/ZipBuilder.h"

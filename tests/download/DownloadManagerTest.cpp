@@ -1,8 +1,8 @@
 // The level-pack download end to end: a real content server on 127.0.0.1, real zip archives,
 // the real save store in a scratch data directory, reports drained from the game-thread queue.
 #include "online/DownloadManager.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/OnlineSettings.h"
 #include "tests/download/LevelPackFixture.h"
 #include "tests/download/SmallDisk.h"

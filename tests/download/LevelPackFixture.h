@@ -2,8 +2,8 @@
 // The fixture of the level-pack suites: a content server on 127.0.0.1, the real save store in a
 // scratch data directory, the download manager built on first use, reports drained here.
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/DownloadManager.h"
 #include "online/OnlineSettings.h"
 #include "persistence/UserDefaultEncrypt.h"

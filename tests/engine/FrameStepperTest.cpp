@@ -1,4 +1,4 @@
-#include "engine/platform/FrameStepper.h"
+#include "engine/loop/FrameStepper.h"
 
 #include <gtest/gtest.h>
 

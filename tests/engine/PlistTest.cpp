@@ -1,5 +1,5 @@
-#include "engine/base/Plist.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/Plist.h"
+#include "engine/io/FileUtils.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"

@@ -1,7 +1,7 @@
 // The SDL_mixer backend on SDL's dummy audio driver: real decoding and mixing,
 // no sound card needed.
 #include "engine/audio/SdlMixerAudioEngine.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"
 
@@ -17,22 +17,29 @@ namespace {
 std::string squareWaveWav(uint32_t samples)
 {
     std::string wav;
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav.push_back(char((v >> (8 * i)) & 0xff)); };
-    auto put16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) wav.push_back(char((v >> (8 * i)) & 0xff)); };
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(char((v >> (8 * i)) & 0xff));
+    };
+    auto put16 = [&](uint16_t v) {
+        for (int i = 0; i < 2; ++i)
+            wav.push_back(char((v >> (8 * i)) & 0xff));
+    };
     const uint32_t dataBytes = samples * 2;
     wav += "RIFF";
     put32(36 + dataBytes);
     wav += "WAVEfmt ";
     put32(16);
-    put16(1);         // PCM
-    put16(1);         // mono
-    put32(22050);     // sample rate
+    put16(1); // PCM
+    put16(1); // mono
+    put32(22050); // sample rate
     put32(22050 * 2); // byte rate
-    put16(2);         // block align
-    put16(16);        // bits per sample
+    put16(2); // block align
+    put16(16); // bits per sample
     wav += "data";
     put32(dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) put16((i / 50) % 2 ? 8000 : uint16_t(-8000));
+    for (uint32_t i = 0; i < samples; ++i)
+        put16((i / 50) % 2 ? 8000 : uint16_t(-8000));
     return wav;
 }
 
@@ -43,7 +50,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         dir.writeFile("music/tone.wav", squareWaveWav(22050 * 2));
         std::vector<std::string> roots { dir.path() };
-        if (const char* source = std::getenv("SKYLARK_SOURCE_DIR")) roots.push_back(std::string(source) + "/assets");
+        if (const char* source = std::getenv("SKYLARK_SOURCE_DIR"))
+            roots.push_back(std::string(source) + "/assets");
         sk::FileUtils::shared().setResourceRoots(roots);
         audio = sk::SdlMixerAudioEngine::open();
         ASSERT_TRUE(audio) << "the dummy audio driver must open";

@@ -1,5 +1,5 @@
-#include "engine/platform/UserDefault.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/UserDefault.h"
+#include "engine/io/FileUtils.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"

@@ -4,7 +4,7 @@
 #include "tests/entities/EntityFixture.h"
 
 #include "content/LevelManager.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "game/entities/Enemy.h"
 #include "game/entities/EnemySheet.h"
 #include "online/DownloadManager.h"

@@ -1,7 +1,7 @@
 #include "tests/fx/ArmatureFixture.h"
 
 #include "engine/fx/ArmatureDataManager.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 

@@ -1,7 +1,7 @@
 // A particle system drawn offscreen with the shipped dot texture.
 
 #include "engine/fx/ParticleSystem.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"

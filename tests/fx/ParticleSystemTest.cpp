@@ -1,6 +1,6 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/base/Random.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDataDir.h"
 

@@ -1,5 +1,5 @@
 #include "engine/fx/ParticleSystem.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "tests/support/GameHarness.h"
 
 #include <gtest/gtest.h>

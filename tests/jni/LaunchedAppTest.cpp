@@ -1,7 +1,7 @@
 #include "tests/jni/LaunchedAppTest.h"
 
 #include "app/RendererEntry.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "persistence/GameManager.h"
 
 namespace {

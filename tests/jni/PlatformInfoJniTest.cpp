@@ -1,11 +1,11 @@
 // PlatformInfo and kvAnalysisForAndroid against stand-in Java classes in a real JVM.
 #include "tests/jni/TestJvm.h"
 
-#include "engine/platform/FileUtils.h"
+#include "content/ShareReward.h"
+#include "engine/io/FileUtils.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "persistence/GameManager.h"
 #include "platform/PlatformInfo.h"
-#include "platform/ShareReward.h"
 #include "platform/jni/JniJavaCall.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"

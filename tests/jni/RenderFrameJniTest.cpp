@@ -2,8 +2,8 @@
 // the real time since the last one, in whole steps, capped, and draws once.
 #include "tests/jni/LaunchedAppTest.h"
 
-#include "engine/platform/Director.h"
-#include "engine/platform/FrameStepper.h"
+#include "engine/loop/Director.h"
+#include "engine/loop/FrameStepper.h"
 #include "engine/render/OffscreenRenderer.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "tests/jni/LaunchedAppTest.h"
 
 #include "engine/base/NotificationCenter.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
 #include "persistence/GameManager.h"
 

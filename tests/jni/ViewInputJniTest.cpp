@@ -2,7 +2,7 @@
 // the game's touch handlers as design points, the back key reaches the running layers.
 #include "tests/jni/LaunchedAppTest.h"
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 

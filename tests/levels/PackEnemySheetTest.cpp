@@ -1,8 +1,8 @@
 // The level pack's redrawn enemy sheet stands in for the installed one frame for
 // frame: every name a run asks for is there, with the frame size its collision
 // box is taken from, and its texture lies next to it.
-#include "engine/base/Plist.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Plist.h"
 #include "tests/levels/ShippedContent.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 
 #include "content/AchievementManager.h"
 #include "content/LevelManager.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "persistence/GameManager.h"
 #include "persistence/UserDefaultEncrypt.h"
 

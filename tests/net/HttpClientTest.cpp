@@ -1,4 +1,4 @@
-#include "engine/platform/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "engine/base/GameThreadQueue.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/RefusingPort.h"

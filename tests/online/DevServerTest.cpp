@@ -2,7 +2,7 @@
 // signature check, codes and pack download driven directly.
 #include "tests/online/RedemptionFixture.h"
 
-#include "engine/platform/HttpClient.h"
+#include "engine/net/HttpClient.h"
 #include "online/CompactJson.h"
 #include "online/kvAnalysis.h"
 #include "persistence/Md5.h"

@@ -2,7 +2,7 @@
 // encoded mode, damaged stored lists, and the first-use marker.
 #include "tests/online/OnlineFixture.h"
 
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "online/CompactJson.h"
 #include "online/KestoIO.h"
 #include "online/kvAnalysis.h"

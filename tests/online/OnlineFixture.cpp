@@ -1,8 +1,8 @@
 #include "tests/online/OnlineFixture.h"
 
 #include "content/LevelManager.h"
-#include "engine/platform/HttpClient.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
+#include "engine/net/HttpClient.h"
 #include "online/CompactJson.h"
 #include "online/OnlineSettings.h"
 #include "online/RedemptionCodeManager.h"

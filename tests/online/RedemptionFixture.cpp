@@ -1,6 +1,6 @@
 #include "tests/online/RedemptionFixture.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "persistence/GameManager.h"
 
 #include <memory>

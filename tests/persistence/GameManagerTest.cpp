@@ -1,7 +1,7 @@
 // The player profile through a real store file: first start, relaunches, setter rules,
 // the daily login reward and damaged entries.
 #include "persistence/GameManager.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/UserDefaultEncrypt.h"
 #include "tests/persistence/ProfileFixture.h"
 

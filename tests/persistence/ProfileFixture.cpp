@@ -1,6 +1,6 @@
 #include "tests/persistence/ProfileFixture.h"
 
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/UserDefaultEncrypt.h"
 
 std::optional<JavaValue> PhoneStub::callStatic(const JavaMethod& method, const JavaValue& argument)

@@ -1,6 +1,6 @@
 // Logical keys and the save inspector that reads them back.
 #include "persistence/SaveKey.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/ProfileKeys.h"
 #include "persistence/SaveInspector.h"
 #include "tests/persistence/ProfileFixture.h"

@@ -1,6 +1,6 @@
 // Saves written by hand in the store's file format: they must read back identically,
 // and damaged ones must read as the profile's defaults.
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "tests/persistence/ProfileFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The save store through a real store file in a temporary data dir.
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/UserDefaultEncrypt.h"
 #include "tests/support/TempDataDir.h"
 

@@ -1,5 +1,5 @@
 // Translations come from "information.plist" found through the resource search path.
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "tests/persistence/ProfileFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/render/PictureTest.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 

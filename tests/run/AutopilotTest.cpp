@@ -1,6 +1,6 @@
 // The built-in pilot flying a run through the touch input.
 
-#include "game/run/Autopilot.h"
+#include "game/autopilot/Autopilot.h"
 #include "content/RoleManager.h"
 #include "persistence/GameManager.h"
 #include "tests/run/RunFixture.h"

@@ -5,7 +5,7 @@
 #include "content/AchievementManager.h"
 #include "content/LevelManager.h"
 #include "engine/base/Random.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
 #include "ui/maps/SelectLevelLayer.h"

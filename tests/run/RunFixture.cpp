@@ -5,7 +5,7 @@
 #include "content/LevelTables.h"
 #include "content/PetManager.h"
 #include "content/RoleManager.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/Widget.h"
 #include "online/kvAnalysis.h"
 #include "online/kvDataVector.h"

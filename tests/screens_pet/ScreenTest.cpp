@@ -3,7 +3,7 @@
 #include "content/AchievementManager.h"
 #include "content/LevelManager.h"
 #include "content/PetManager.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"

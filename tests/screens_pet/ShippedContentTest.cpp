@@ -4,7 +4,7 @@
 
 #include "content/AchievementManager.h"
 #include "content/PetManager.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/screens/AchievementDialogLayer.h"
 #include "ui/screens/PetStoreDialogLayer.h"

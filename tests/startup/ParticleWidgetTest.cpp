@@ -3,7 +3,7 @@
 // widget letting go of its system with its children.
 #include "tests/support/GameHarness.h"
 
-#include "engine/platform/FileUtils.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/LayoutReader.h"
 #include "ui/startup/CustomParticleWidget.h"
 #include "ui/startup/CustomParticleWidgetReader.h"

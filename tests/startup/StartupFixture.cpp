@@ -2,8 +2,8 @@
 
 #include "app/RendererEntry.h"
 #include "content/AchievementManager.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/DownloadManager.h"
 #include "online/OnlineSettings.h"
 #include "online/RedemptionCodeManager.h"

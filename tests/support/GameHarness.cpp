@@ -1,7 +1,7 @@
 #include "tests/support/GameHarness.h"
 
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "tests/textfield/RedemptionDialogFixture.h"
 
 #include "engine/input/TextInput.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/io/FileUtils.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "online/RedemptionCodeDialogLayer.h"

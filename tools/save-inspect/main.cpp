@@ -3,7 +3,7 @@
 // game writes for that device, "<digest> = text" for the others. The file itself is
 // never touched: it is read from a private copy.
 
-#include "engine/platform/UserDefault.h"
+#include "engine/io/UserDefault.h"
 #include "persistence/SaveInspector.h"
 #include "tools/save-inspect/KnownSaveKeys.h"
 

@@ -1,7 +1,7 @@
 #include "ui/base/BaseLayer.h"
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "ui/base/BaseScene.h"
 #include "ui/base/ClickSound.h"
 

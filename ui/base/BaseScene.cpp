@@ -1,6 +1,6 @@
 #include "ui/base/BaseScene.h"
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Sprite.h"
 
 namespace {

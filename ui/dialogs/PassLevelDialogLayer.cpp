@@ -1,6 +1,7 @@
 #include "ui/dialogs/PassLevelDialogLayer.h"
 
 #include "content/RoleManager.h"
+#include "content/ShareReward.h"
 #include "engine/actions/Actions.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/LabelBMFont.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "platform/PlatformInfo.h"
-#include "platform/ShareReward.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/TipDialogLayer.h"
 
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "content/AchievementManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Button.h"

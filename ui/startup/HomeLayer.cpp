@@ -2,7 +2,7 @@
 
 #include "content/LevelManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutReader.h"
 #include "online/DownloadManager.h"

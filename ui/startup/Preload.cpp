@@ -1,7 +1,7 @@
 #include "ui/startup/Preload.h"
 
 #include "engine/fx/ArmatureDataManager.h"
-#include "engine/platform/Director.h"
+#include "engine/loop/Director.h"
 #include "ui/base/BaseScene.h"
 #include "ui/startup/HomeLayer.h"
 

@@ -1,0 +1,134 @@
+#pragma once
+// The frame loop and the screen: runs one frame per step(), owns the scheduler,
+// the action manager, the input dispatchers and the game-thread queue, holds the
+// running scene and maps frame pixels to design points.
+//
+// A frame, in order: queued input (touches, back key), scheduled steps, actions,
+// tasks posted to the game thread, then drawing when a renderer is attached.
+//
+// Replacing the scene happens at once: the old scene leaves (onExit) and the
+// new one enters (onEnter, then onEnterTransitionDidFinish) inside the call.
+// The old scene is released at the end of the current frame, so a handler that
+// replaced its own scene can still return through its object safely.
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/GameThreadQueue.h"
+#include "engine/base/Geometry.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/scheduler/Scheduler.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace sk {
+
+class Renderer;
+class Scene;
+
+// No border: the design area is scaled uniformly until it covers the whole
+// frame; what overflows is cut off.
+enum class ResolutionPolicy { NoBorder };
+
+class Director final : public SceneContext {
+public:
+    static Director& shared();
+    // Ends the director and drops it; the next shared() builds a fresh one.
+    static void purge();
+
+    Director();
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // --- Scenes ---
+    void runWithScene(Scene* scene) { replaceScene(scene); }
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const;
+    // Leaves and releases the running scene; the host stops its loop.
+    void end();
+    bool isEnded() const { return ended_; }
+
+    // --- Screen geometry ---
+    // The frame (window or surface) size in pixels; defaults to 640 x 960.
+    void setFrameSize(Size pixels);
+    Size getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The design area; what game code lays out in.
+    Size getWinSize() const override { return designSize_; }
+    // The part of the design area the frame shows, in design points.
+    Size getVisibleSize() const { return visibleSize_; }
+    Vec2 getVisibleOrigin() const { return visibleOrigin_; }
+    // Frame pixels per design point.
+    float getFrameScale() const { return scale_; }
+    // A frame pixel (origin at the top left, y down, as windows report them)
+    // to design points (origin at the lower left, y up).
+    Vec2 convertFrameToDesign(Vec2 pixel) const;
+    // The reverse mapping, design points to frame pixels; what drawing starts from.
+    AffineTransform getDesignToFrameTransform() const;
+
+    // --- Frame loop ---
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    // While stopped, step() does nothing (input stays queued).
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void step(float dt);
+    uint64_t getTotalFrames() const { return totalFrames_; }
+    float getDeltaTime() const { return deltaTime_; }
+
+    // --- Input, delivered at the start of the next frame ---
+    void postTouch(TouchPhase phase, int id, Vec2 designPoint);
+    void postBackKey();
+
+    // --- Services ---
+    Scheduler& getScheduler() const override { return *scheduler_; }
+    ActionManager& getActionManager() const override { return *actionManager_; }
+    TouchDispatcher& getTouchDispatcher() const override { return *touchDispatcher_; }
+    KeypadDispatcher& getKeypadDispatcher() const override { return *keypadDispatcher_; }
+    // Thread-safe to post to; drained inside step().
+    GameThreadQueue& getGameThreadQueue() { return gameThreadQueue_; }
+    // Drawing seam: the renderer (not owned) draws the running scene at the end of
+    // each frame; its output should be the frame size. Null stops drawing.
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+
+private:
+    struct InputEvent {
+        bool backKey;
+        TouchPhase phase;
+        int id;
+        Vec2 point;
+    };
+
+    void updateVisibleArea();
+    void deliverInput();
+
+    RefPtr<Scheduler> scheduler_;
+    RefPtr<ActionManager> actionManager_;
+    RefPtr<TouchDispatcher> touchDispatcher_;
+    RefPtr<KeypadDispatcher> keypadDispatcher_;
+    GameThreadQueue gameThreadQueue_;
+    Renderer* renderer_ = nullptr;
+
+    RefPtr<Scene> runningScene_;
+    std::vector<RefPtr<Scene>> retiredScenes_;
+    bool ended_ = false;
+
+    Size frameSize_ { 640, 960 };
+    Size designSize_ { 640, 960 };
+    Size visibleSize_ { 640, 960 };
+    Vec2 visibleOrigin_;
+    float scale_ = 1;
+
+    double animationInterval_ = 1.0 / 60.0;
+    bool animating_ = true;
+    uint64_t totalFrames_ = 0;
+    float deltaTime_ = 0;
+    std::vector<InputEvent> pendingInput_;
+};
+
+} // namespace sk
