@@ -1,6 +1,8 @@
 #include "online/OnlineSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
@@ -14,12 +16,13 @@ struct SettingInfo {
 
 // Indexed by OnlineSettings::Setting. The content URL defaults to the pack bundled
 // with the build (SKYLARK_PACK_BASE_URL, a file:// URL), so the download works offline.
-constexpr std::array<SettingInfo, 5> kSettings { {
+constexpr std::array<SettingInfo, 6> kSettings { {
     { "SKYLARK_ANALYTICS_URL", "http://127.0.0.1:8765/analytics/" },
     { "SKYLARK_REDEMPTION_URL", "http://127.0.0.1:8765/redemption/" },
     { "SKYLARK_CONTENT_URL", SKYLARK_PACK_BASE_URL },
     { "SKYLARK_SIGNING_PASSWORD", "kV7sLq2x" },
     { "SKYLARK_SIGNATURE_SEPARATOR", "#sk2k#" },
+    { "SKYLARK_REDEMPTION_ITEM_LIMIT", "100" },
 } };
 
 struct LimitInfo {
@@ -82,6 +85,14 @@ std::string OnlineSettings::value(Setting setting)
 void OnlineSettings::setOverride(Setting setting, std::optional<std::string> value)
 {
     commandLineValues()[indexOf(setting)] = std::move(value);
+}
+
+size_t OnlineSettings::redemptionItemLimit()
+{
+    const std::string text = value(Setting::RedemptionItemLimit);
+    const bool number = !text.empty()
+        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return std::strtoull(number ? text.c_str() : defaultValue(Setting::RedemptionItemLimit), nullptr, 10);
 }
 
 const char* OnlineSettings::environmentVariable(Setting setting)

@@ -1,10 +1,9 @@
 #pragma once
 // Settings of the online clients: the three server base URLs, the request signing
-// password and the signature separator. Each has a compiled-in default (analytics and
-// redemption point at the development server, tools/devserver, on its default port;
-// content at the pack bundled with the build), which the
-// environment overrides, which the host's command line overrides in turn.
-// The password and the separator are secrets: never log them.
+// password and the signature separator, and the most items one redemption answer may grant. Each has a
+// compiled-in default (analytics and redemption point at the development server, tools/devserver, on its
+// default port; content at the pack bundled with the build), which the environment overrides, which the
+// host's command line overrides in turn. The password and the separator are secrets: never log them.
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +11,14 @@
 
 class OnlineSettings {
 public:
-    enum class Setting { AnalyticsUrl, RedemptionUrl, ContentUrl, SigningPassword, SignatureSeparator };
+    enum class Setting {
+        AnalyticsUrl,
+        RedemptionUrl,
+        ContentUrl,
+        SigningPassword,
+        SignatureSeparator,
+        RedemptionItemLimit,
+    };
 
     // The command-line override if set, else the environment variable if set, else the default.
     static std::string value(Setting setting);
@@ -30,6 +36,9 @@ public:
     static std::string packageUrl() { return contentUrl() + "sklk/2/download.zip"; }
     static std::string signingPassword() { return value(Setting::SigningPassword); }
     static std::string signatureSeparator() { return value(Setting::SignatureSeparator); }
+    // An answer with more items than this is refused whole; a value that is no
+    // number counts as the default.
+    static size_t redemptionItemLimit();
 
     // Bounds on what servers and packs may make the game take in; numbers with the same
     // override order as the settings above (docs/online.md lists them).

@@ -7,6 +7,7 @@
 #include "online/PostRequest.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 
 #include <array>
 #include <climits>
@@ -148,15 +149,24 @@ void RedemptionCodeManager::addItems(const std::vector<RedemptionItem>& items)
 {
     GameManager* profile = GameManager::sharedGameManager();
     if (!profile) return;
+    auto& ui = installedUi();
+    // A flood of items is no usable answer: none of it is granted.
+    if (items.size() > OnlineSettings::redemptionItemLimit()) {
+        if (ui) ui->showResult(profile->getString("connectWrongContent"), false);
+        return;
+    }
     std::string summary = profile->getString("redemptionCode6");
-    for (const RedemptionItem& item : items) {
-        for (const Reward& reward : kRewards) {
-            if (item.id != reward.id) continue;
-            (profile->*reward.set)(addSaturated((profile->*reward.get)(), item.count));
-            char count[32];
-            std::snprintf(count, sizeof count, "X%d. ", item.count);
-            summary += profile->getString(reward.nameKey) + count;
+    {
+        const SaveCommit commit; // every grant of the answer in one save
+        for (const RedemptionItem& item : items) {
+            for (const Reward& reward : kRewards) {
+                if (item.id != reward.id) continue;
+                (profile->*reward.set)(addSaturated((profile->*reward.get)(), item.count));
+                char count[32];
+                std::snprintf(count, sizeof count, "X%d. ", item.count);
+                summary += profile->getString(reward.nameKey) + count;
+            }
         }
     }
-    if (auto& ui = installedUi()) ui->showResult(summary, true);
+    if (ui) ui->showResult(summary, true);
 }

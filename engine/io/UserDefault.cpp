@@ -1,8 +1,8 @@
 #include "engine/io/UserDefault.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/detail/AtomicFile.h"
 
 #include <tinyxml2.h>
 
@@ -109,6 +109,28 @@ std::optional<Entries> parse(const std::string& text)
     return entries;
 }
 
+// What one of the store's files holds.
+struct StoreFile {
+    enum class State { Missing, Readable, Damaged } state = State::Missing;
+    Entries entries;
+    std::string text;
+};
+
+StoreFile readStoreFile(const std::string& path)
+{
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return {};
+    std::optional<std::string> text = FileUtils::shared().getStringFromFile(path);
+    std::optional<Entries> entries = text ? parse(*text) : std::nullopt;
+    if (!entries) return { StoreFile::State::Damaged, {}, {} };
+    return { StoreFile::State::Readable, std::move(*entries), std::move(*text) };
+}
+
+const char* keptText(const std::string& name)
+{
+    return name.empty() ? "(could not be moved aside)" : name.c_str();
+}
+
 } // namespace
 
 UserDefault& UserDefault::shared()
@@ -133,18 +155,43 @@ UserDefault::UserDefault(std::string filePath)
 
 void UserDefault::load()
 {
-    std::error_code ec;
-    if (fs::symlink_status(filePath_, ec).type() == fs::file_type::not_found) return;
-    const std::optional<std::string> text = FileUtils::shared().getStringFromFile(filePath_);
-    if (std::optional<Entries> loaded = text ? parse(*text) : std::nullopt) {
-        entries_ = std::move(*loaded);
+    StoreFile current = readStoreFile(filePath_);
+    if (current.state == StoreFile::State::Missing) return;
+    if (current.state == StoreFile::State::Readable) {
+        entries_ = std::move(current.entries);
         return;
     }
-    // Keep the damaged file for inspection; the store starts empty.
-    const std::string aside = filePath_ + ".bad";
-    fs::rename(filePath_, aside, ec);
-    log("UserDefault: %s is unreadable, %s %s", filePath_.c_str(), ec ? "could not move it to" : "moved to",
-        aside.c_str());
+    StoreFile backup = readStoreFile(getBackupFilePath());
+    if (backup.state == StoreFile::State::Readable) {
+        restoreFromBackup(std::move(backup.entries), backup.text);
+    } else {
+        startEmpty(backup.state == StoreFile::State::Damaged);
+    }
+}
+
+void UserDefault::restoreFromBackup(Entries entries, const std::string& text)
+{
+    // The damaged file stays where it is until the backup's copy replaces it, so a
+    // crash in between still finds something to restore from.
+    const std::string kept = keepAside(filePath_, "bad", true);
+    entries_ = std::move(entries);
+    std::string error;
+    unsaved_ = !writeFileAtomically(filePath_, text, error);
+    log("UserDefault: %s is unreadable, restored from %s (damaged file kept as %s)", filePath_.c_str(),
+        getBackupFilePath().c_str(), keptText(kept));
+}
+
+void UserDefault::startEmpty(bool backupDamaged)
+{
+    const std::string kept = keepAside(filePath_, "bad", false);
+    if (!backupDamaged) {
+        log("UserDefault: %s is unreadable, %s %s", filePath_.c_str(),
+            kept.empty() ? "could not move it aside" : "moved to", kept.c_str());
+        return;
+    }
+    const std::string keptBackup = keepAside(getBackupFilePath(), "bad", false);
+    log("UserDefault: %s and its backup are unreadable, starting empty (kept as %s and %s)",
+        filePath_.c_str(), keptText(kept), keptText(keptBackup));
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const
@@ -155,7 +202,17 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value)
 {
-    entries_[key] = value;
+    changed(key, value);
+}
+
+// Only a real change makes the next flush write.
+void UserDefault::changed(const std::string& key, std::string value)
+{
+    const auto [it, added] = entries_.try_emplace(key, value);
+    if (!added) {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
     unsaved_ = true;
 }
 
@@ -170,8 +227,7 @@ bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 
 void UserDefault::setBoolForKey(const std::string& key, bool value)
 {
-    entries_[key] = value ? "true" : "false";
-    unsaved_ = true;
+    changed(key, value ? "true" : "false");
 }
 
 bool UserDefault::hasKey(const std::string& key) const
@@ -186,13 +242,30 @@ void UserDefault::removeKey(const std::string& key)
 
 bool UserDefault::flush()
 {
+    if (batchDepth_ > 0 || !unsaved_) return true;
+    const std::string bytes = serialise(entries_);
     std::string error;
-    if (writeFileAtomically(filePath_, serialise(entries_), error)) {
-        unsaved_ = false;
-        return true;
+    if (!writeFileAtomically(filePath_, bytes, error)) {
+        log("UserDefault: cannot write %s: %s", filePath_.c_str(), error.c_str());
+        return false;
     }
-    log("UserDefault: cannot write %s: %s", filePath_.c_str(), error.c_str());
-    return false;
+    unsaved_ = false;
+    // The save is committed; the backup only has to follow it.
+    const std::string backup = getBackupFilePath();
+    if (!writeFileAtomically(backup, bytes, error))
+        log("UserDefault: cannot write %s: %s", backup.c_str(), error.c_str());
+    return true;
+}
+
+UserDefault::Batch::Batch(UserDefault& store)
+    : store_(store)
+{
+    ++store_.batchDepth_;
+}
+
+UserDefault::Batch::~Batch()
+{
+    if (--store_.batchDepth_ == 0) store_.flush();
 }
 
 bool UserDefault::isXMLFileExist() const

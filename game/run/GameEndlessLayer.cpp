@@ -3,6 +3,7 @@
 #include "content/LevelManager.h"
 #include "engine/base/Random.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 
 sk::RefPtr<GameEndlessLayer> GameEndlessLayer::create()
 {
@@ -38,6 +39,7 @@ void GameEndlessLayer::showLevelStartTipContent()
 
 void GameEndlessLayer::saveGameData()
 {
+    const SaveCommit commit;
     saveRunTotals();
 }
 

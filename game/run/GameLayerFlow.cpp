@@ -10,6 +10,7 @@
 #include "game/run/RunActions.h"
 #include "game/run/RunExits.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
 
@@ -207,6 +208,7 @@ void GameLayer::shakeScreen()
 
 void GameLayer::passLevel()
 {
+    const SaveCommit commit;
     saveGameData();
     LevelManager* levels = LevelManager::sharedLevelManager();
     if (level == levels->getAvailableLevel()) {
@@ -238,6 +240,7 @@ void GameLayer::passLevel()
 
 void GameLayer::saveGameData()
 {
+    const SaveCommit commit;
     saveRunTotals();
     GameManager* profile = GameManager::sharedGameManager();
     AchievementManager* achievements = AchievementManager::sharedAchievementManager();
@@ -267,6 +270,7 @@ void GameLayer::saveRunTotals()
 
 void GameLayer::failRun()
 {
+    const SaveCommit commit;
     saveGameData();
     runResult = RunResult::Failed;
     PlatformInfo::showFullAd();
@@ -304,6 +308,7 @@ void GameLayer::reEnterGameLayer_callback()
 
 void GameLayer::config2SelectLevelLayer()
 {
+    const SaveCommit commit;
     reportLevel(REPORT_LEFT);
     saveGameData();
     transition2SelectLevelLayer();

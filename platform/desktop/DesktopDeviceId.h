@@ -1,6 +1,13 @@
 #pragma once
 // The desktop's device identifier: generated once and kept in the writable directory, so every
 // save key prefixed with it finds the same progress on the next run.
+//
+// The file is replaced atomically and synced. The save (the shared store, in the same
+// directory) keeps a copy of the id, and its profile keys, hashed with the id, tell
+// whether an id owns the saved progress. A damaged file is repaired from them: the
+// recorded copy, or an id still readable in the damaged text, whichever owns the progress.
+// Only when none does is a new id made; the damaged file is then kept as
+// "desktop_device_id.bad" (".bad.1", ...) and a log line says so.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "game/run/GameEndlessLayer.h"
 #include "persistence/GameManager.h"
 #include "tests/run/RunFixture.h"
+#include "tests/support/KillAtEachWrite.h"
 
 namespace {
 
@@ -71,6 +72,19 @@ TEST_F(EndlessTest, FailedRunLeavesEveryStarAsItWas)
         EXPECT_EQ(profile->getLevelStarCount(level), level % 3 + 1) << level;
     EXPECT_EQ(profile->getLevelStarCount(levels::kEndlessLevel), 0);
     EXPECT_GT(profile->getFarthestDistance(), 0);
+}
+
+TEST_F(EndlessTest, TheEndSavesWholeUnderAKillAtAnyWriteStep)
+{
+    GameManager::sharedGameManager()->setCoinCount(0); // no relive: the failure follows at once
+    GameEndlessLayer* endless = startEndless();
+    ASSERT_NE(endless, nullptr);
+    harness.runSeconds(1.0f);
+    placeEnemy(endless->getRole()->getPosition(), ENEMY_NORMAL_1, kNothing);
+
+    const auto writes = sk::test::killAtEachWriteStep(harness.dataDir(),
+        [&] { return harness.runUntil([&] { return endless->getRunResult() == RunResult::Failed; }, 120); });
+    sk::test::expectOldOrNewSave(writes, 5, 1);
 }
 
 } // namespace

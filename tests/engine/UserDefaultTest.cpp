@@ -1,4 +1,5 @@
 #include "engine/io/UserDefault.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/io/FileUtils.h"
 
 #include "tests/support/LogCapture.h"
@@ -8,6 +9,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,32 +87,146 @@ TEST_F(UserDefaultFile, MissingFileStartsEmptyWithoutNoise)
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(UserDefaultFile, DamagedFileIsMovedAsideAndStoreStartsEmpty)
+const char* const kDamagedTexts[] = {
+    "garbage",
+    "",
+    "<UserDefault><entry key=\"a\" value=\"b\"/>",
+    "<UserDefault><entry key=\"a\"/></UserDefault>",
+    "<UserDefault><entry key-hex=\"zz\" value=\"b\"/></UserDefault>",
+    "<UserDefault><entry key-hex=\"abc\" value=\"b\"/></UserDefault>",
+    "<Elsewhere><entry key=\"a\" value=\"b\"/></Elsewhere>",
+};
+
+TEST(UserDefaultDamage, WithoutBackupTheFileIsMovedAsideAndTheStoreStartsEmpty)
 {
-    const char* damaged[] = {
-        "garbage",
-        "",
-        "<UserDefault><entry key=\"a\" value=\"b\"/>",
-        "<UserDefault><entry key=\"a\"/></UserDefault>",
-        "<UserDefault><entry key-hex=\"zz\" value=\"b\"/></UserDefault>",
-        "<UserDefault><entry key-hex=\"abc\" value=\"b\"/></UserDefault>",
-        "<Elsewhere><entry key=\"a\" value=\"b\"/></Elsewhere>",
-    };
-    for (const char* text : damaged) {
+    for (const char* text : kDamagedTexts) {
         SCOPED_TRACE(text);
-        dir.writeFile("UserDefault.xml", text);
+        ScratchDir dir;
+        const std::string file = dir.writeFile("UserDefault.xml", text);
         LogCapture log;
-        sk::UserDefault store(file());
+        sk::UserDefault store(file);
         EXPECT_TRUE(store.entries().empty());
         EXPECT_EQ(log.lines().size(), 1u);
-        EXPECT_FALSE(fs::exists(file()));
-        EXPECT_EQ(readText(file() + ".bad"), text);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(readText(file + ".bad"), text);
 
         store.setStringForKey("fresh", "1");
         EXPECT_TRUE(store.flush());
-        EXPECT_EQ(sk::UserDefault(file()).getStringForKey("fresh"), "1");
-        fs::remove(file());
+        EXPECT_EQ(sk::UserDefault(file).getStringForKey("fresh"), "1");
     }
+}
+
+TEST_F(UserDefaultFile, DamagedFileIsRestoredFromTheBackupAndKept)
+{
+    save({ { "coins", "MTAw" }, { "kills", "Nw==" } });
+    const std::string good = readText(file());
+    EXPECT_EQ(readText(file() + ".bak"), good) << "the backup follows every commit";
+    for (const char* text : kDamagedTexts) {
+        SCOPED_TRACE(text);
+        dir.writeFile("UserDefault.xml", text);
+        LogCapture log;
+        const sk::UserDefault store(file());
+        EXPECT_EQ(store.entries(), (Entries { { "coins", "MTAw" }, { "kills", "Nw==" } }));
+        EXPECT_FALSE(store.hasUnsavedChanges());
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(readText(file()), good) << "the main file is whole again at once";
+    }
+    // Every damaged version is still there, none overwritten.
+    EXPECT_EQ(readText(file() + ".bad"), kDamagedTexts[0]);
+    EXPECT_EQ(readText(file() + ".bad.1"), kDamagedTexts[1]);
+    EXPECT_EQ(readText(file() + ".bad.6"), kDamagedTexts[6]);
+}
+
+TEST_F(UserDefaultFile, BothGenerationsDamagedStartsEmptyAndKeepsEveryFile)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        dir.writeFile("UserDefault.xml", "main " + std::to_string(round));
+        dir.writeFile("UserDefault.xml.bak", "backup " + std::to_string(round));
+        LogCapture log;
+        const sk::UserDefault store(file());
+        EXPECT_TRUE(store.entries().empty());
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_FALSE(fs::exists(file()));
+        EXPECT_FALSE(fs::exists(file() + ".bak"));
+    }
+    EXPECT_EQ(readText(file() + ".bad"), "main 0");
+    EXPECT_EQ(readText(file() + ".bad.1"), "main 1");
+    EXPECT_EQ(readText(file() + ".bak.bad"), "backup 0");
+    EXPECT_EQ(readText(file() + ".bak.bad.1"), "backup 1");
+}
+
+TEST_F(UserDefaultFile, StaleTemporaryOfAnyKindGivesWayAndALinkedFileStaysUntouched)
+{
+    const std::string victim = dir.writeFile("elsewhere/victim.txt", "do not touch");
+    const std::string temp = file() + ".tmp";
+    const struct {
+        const char* kind;
+        std::function<void()> plant;
+    } stale[] = {
+        { "file", [&] { dir.writeFile("UserDefault.xml.tmp", "half a save"); } },
+        { "link to a file", [&] { fs::create_symlink(victim, temp); } },
+        { "dangling link", [&] { fs::create_symlink(dir.path("nowhere/x"), temp); } },
+        { "directory", [&] { dir.writeFile("UserDefault.xml.tmp/inner/file", "x"); } },
+        { "link to a directory", [&] { fs::create_directory_symlink(dir.path("elsewhere"), temp); } },
+    };
+    int round = 0;
+    for (const auto& s : stale) {
+        SCOPED_TRACE(s.kind);
+        s.plant();
+        sk::UserDefault store(file());
+        store.setStringForKey("round", std::to_string(++round));
+        EXPECT_TRUE(store.flush());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        EXPECT_EQ(sk::UserDefault(file()).getStringForKey("round"), std::to_string(round));
+        EXPECT_EQ(readText(victim), "do not touch");
+        EXPECT_FALSE(fs::is_symlink(file()));
+    }
+    EXPECT_FALSE(fs::exists(dir.path("nowhere")));
+}
+
+// Counts the temporary files opened, i.e. the files written.
+int opened = 0;
+void countOpens(const char* step)
+{
+    if (std::string_view(step) == "open") ++opened;
+}
+
+TEST_F(UserDefaultFile, BatchesWriteOnceAtTheEndAndUnchangedValuesNotAtAll)
+{
+    sk::UserDefault store(file());
+    sk::setAtomicWriteProbe(countOpens);
+    opened = 0;
+    {
+        sk::UserDefault::Batch outer(store);
+        for (int i = 0; i < 50; ++i) {
+            sk::UserDefault::Batch inner(store);
+            store.setStringForKey("coins", std::to_string(i));
+            EXPECT_TRUE(store.flush());
+        }
+        store.setStringForKey("kills", "7");
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(opened, 0);
+        EXPECT_FALSE(fs::exists(file()));
+    }
+    EXPECT_EQ(opened, 2) << "the save and its backup, once";
+    EXPECT_EQ(sk::UserDefault(file()).entries(), (Entries { { "coins", "49" }, { "kills", "7" } }));
+
+    opened = 0;
+    store.setStringForKey("coins", "49");
+    store.setBoolForKey("flag", false);
+    store.removeKey("absent");
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(opened, 2) << "a new key is a change";
+    opened = 0;
+    store.setStringForKey("coins", "49");
+    store.setBoolForKey("flag", false);
+    {
+        sk::UserDefault::Batch nothing(store);
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(opened, 0) << "nothing changed, nothing written";
+    sk::setAtomicWriteProbe(nullptr);
 }
 
 // A child process crashes (file size limit, SIGXFSZ) part-way through writing

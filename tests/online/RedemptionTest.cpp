@@ -2,11 +2,15 @@
 // every answer shape shows and grants.
 #include "tests/online/RedemptionFixture.h"
 
+#include "engine/io/AtomicFile.h"
 #include "online/CompactJson.h"
+#include "online/OnlineSettings.h"
 #include "online/RedemptionAnswer.h"
 #include "persistence/Md5.h"
 
 #include <climits>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -114,6 +118,63 @@ TEST_F(RedemptionTest, HugeCountsSaturateTheCoins)
         200, R"({"result":"0","items":[{"id":"01","count":"99999999999"},{"id":"01","count":"5"}]})");
     redeem(server.url(), "CODE");
     EXPECT_EQ(inventory()[0], INT_MAX);
+}
+
+// An accepting answer of `count` one-coin items.
+std::string coinFlood(int count)
+{
+    std::string items;
+    for (int i = 0; i < count; ++i)
+        items += std::string(i ? "," : "") + R"({"id":"01","count":"1"})";
+    return R"({"result":"0","items":[)" + items + "]}";
+}
+
+int filesWritten = 0;
+void countWrittenFiles(const char* step)
+{
+    if (std::string_view(step) == "open") ++filesWritten;
+}
+
+TEST_F(RedemptionTest, AnAnswerUpToTheItemLimitIsGrantedInOneSaveAndALargerOneNotAtAll)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> limit;
+        int items;
+        bool granted;
+    } cases[] = {
+        { "default limit, as many items", std::nullopt, 100, true },
+        { "default limit, one more", std::nullopt, 101, false },
+        { "default limit, a flood", std::nullopt, 20000, false },
+        { "limit 3, as many items", "3", 3, true },
+        { "limit 3, one more", "3", 4, false },
+        { "limit 0 refuses any item", "0", 1, false },
+        { "a limit that is no number counts as the default", "lots", 100, true },
+        { "limit raised, a flood in one save", "20000", 20000, true },
+    };
+    RecordingServer server;
+    sk::setAtomicWriteProbe(countWrittenFiles);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnlineSettings::setOverride(OnlineSettings::Setting::RedemptionItemLimit, c.limit);
+        server.answer(200, coinFlood(c.items));
+        const int coinsBefore = inventory()[0];
+        filesWritten = 0;
+        redeem(server.url(), "CODE");
+        const Shown shown = takeShown();
+        ASSERT_FALSE(shown.empty());
+        if (c.granted) {
+            EXPECT_EQ(inventory()[0], coinsBefore + c.items);
+            EXPECT_EQ(filesWritten, 2) << "the save and its backup, once for the whole answer";
+            EXPECT_EQ(shown.back().rfind("granted:You got: CoinsX1. ", 0), 0u);
+        } else {
+            EXPECT_EQ(inventory()[0], coinsBefore);
+            EXPECT_EQ(filesWritten, 0);
+            EXPECT_EQ(shown.back(), "result:No connection");
+        }
+    }
+    sk::setAtomicWriteProbe(nullptr);
+    OnlineSettings::setOverride(OnlineSettings::Setting::RedemptionItemLimit, std::nullopt);
 }
 
 TEST_F(RedemptionTest, UnreachableServerShowsTheConnectionText)

@@ -1,15 +1,23 @@
 // The desktop host's Java side, through the same PlatformInfo / kvAnalysisForAndroid code path
 // the phone uses.
 #include "platform/desktop/DesktopJavaCall.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/UserDefault.h"
 #include "online/kvAnalysisForAndroid.h"
+#include "persistence/GameManager.h"
+#include "persistence/SaveCodec.h"
+#include "persistence/UserDefaultEncrypt.h"
 #include "platform/PlatformInfo.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -17,7 +25,28 @@ using Strings = std::vector<std::string>;
 
 class DesktopJavaSide : public testing::Test {
 protected:
-    void TearDown() override { JavaCall::install(nullptr); }
+    // The host keeps its save in the same data directory.
+    void SetUp() override
+    {
+        sk::FileUtils::shared().setWritablePath(dataDir_.root());
+        dropSave();
+    }
+    void TearDown() override
+    {
+        dropSave();
+        JavaCall::install(nullptr);
+    }
+    // As at the end of a run: the next use loads the save from its file again.
+    static void dropSave()
+    {
+        UserDefaultEncrypt::purgeSharedUserDefault();
+        sk::UserDefault::purge();
+    }
+    static void dropProfile()
+    {
+        GameManager::sharedGameManager()->purgeGameManager();
+        dropSave();
+    }
 
     void installDesktop(std::string deviceId = "")
     {
@@ -132,6 +161,56 @@ TEST_F(DesktopJavaSide, DamagedDeviceIdFileIsReplacedOnce)
         EXPECT_EQ(fresh.size(), 32u);
         installDesktop();
         EXPECT_EQ(PlatformInfo::getDeviceID(), fresh);
+    }
+}
+
+TEST_F(DesktopJavaSide, DamagedDeviceIdFileIsRepairedFromTheSave)
+{
+    installDesktop();
+    const std::string id = PlatformInfo::getDeviceID();
+    GameManager::sharedGameManager()->setCoinCount(500);
+    dropProfile();
+    const std::string file = dataDir_.path("desktop_device_id");
+    const struct {
+        const char* name;
+        std::optional<std::string> text; // nullopt: no file
+        bool dropSavedCopy;
+        bool repaired;
+    } cases[] = {
+        { "empty", "", false, true },
+        { "zeros", std::string(33, '\0'), false, true },
+        { "cut short", id.substr(0, 10), false, true },
+        { "missing", std::nullopt, false, true },
+        { "another valid id", std::string(32, '0') + "\n", false, true },
+        { "line end damaged", id + "\r\n", false, true },
+        { "no saved copy, id amid junk", "\xff\xfe#" + id + "\x01junk\n", true, true },
+        { "no saved copy, id run into junk", id + "abc\n", true, true },
+        { "no saved copy, nothing left", std::string(8, '\0'), true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        if (c.text) std::ofstream(file, std::ios::binary) << *c.text;
+        if (c.dropSavedCopy) {
+            sk::UserDefault::shared().removeKey(storedKeyFor("DESKTOP_DEVICE_ID"));
+            ASSERT_TRUE(sk::UserDefault::shared().flush());
+        }
+        installDesktop();
+        const std::string now = PlatformInfo::getDeviceID();
+        Strings noted;
+        for (const std::string& line : takeLogged())
+            if (line.starts_with("DesktopDeviceId:")) noted.push_back(line);
+        EXPECT_EQ(noted.size(), 1u);
+        if (c.repaired) {
+            EXPECT_EQ(now, id);
+            EXPECT_EQ(sk::test::readText(file), id + "\n");
+            EXPECT_EQ(GameManager::sharedGameManager()->getCoinCount(), 500);
+        } else {
+            EXPECT_NE(now, id);
+            EXPECT_EQ(sk::test::readText(file + ".bad"), *c.text) << "the damaged file is kept";
+            EXPECT_EQ(GameManager::sharedGameManager()->getCoinCount(), 0);
+        }
+        dropProfile();
     }
 }
 

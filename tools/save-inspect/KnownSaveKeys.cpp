@@ -45,5 +45,6 @@ std::vector<std::string> knownSaveKeys(std::string_view deviceID)
     std::vector<std::string> keys = expandSaveKeys(deviceID, ProfileKeys::kAll);
     const std::vector<std::string> managers = expandSaveKeys(deviceID, kManagerSuffixes);
     keys.insert(keys.end(), managers.begin(), managers.end());
+    keys.push_back("DESKTOP_DEVICE_ID"); // the desktop host's copy of its id, without a prefix
     return keys;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Every logical key the game saves for one device: the profile's and those of the
-// level, role, pet and achievement managers and the level-pack download.
+// level, role, pet and achievement managers and the level-pack download, and the
+// desktop host's copy of its id.
 
 #include <string>
 #include <string_view>
