@@ -11,6 +11,7 @@
 #include "engine/loop/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/LayoutReader.h"
+#include "online/DownloadManager.h"
 #include "online/RedemptionCodeDialogUi.h"
 #include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
@@ -59,8 +60,10 @@ GameApplication::~GameApplication()
     // The layout reader also forgets its registered widget types.
     sk::LayoutReader::purge();
     sk::ArmatureDataManager::purge();
-    // The HTTP worker posts into the director's queue: it stops before the director goes.
+    // The HTTP worker and the pack download post into the director's queue: they stop
+    // before the director goes.
     sk::HttpClient::setSharedQueue(nullptr);
+    DownloadManager::setReportQueue(nullptr);
 }
 
 sk::Size GameApplication::designSizeFor(sk::Size frame)
@@ -84,6 +87,7 @@ bool GameApplication::launch()
         return PlatformInfo::FrameSize { frame.width, frame.height };
     });
     sk::HttpClient::setSharedQueue(&director.getGameThreadQueue());
+    DownloadManager::setReportQueue(&director.getGameThreadQueue());
 
     putLanguageFirst();
     if (GameManager* profile = GameManager::sharedGameManager())

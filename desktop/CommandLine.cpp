@@ -116,6 +116,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
     CommandLine options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--download-pack") {
+            options.downloadPack = true;
+            continue;
+        }
         if (flag == "--headless" || flag == "--autoplay" || flag == "--help") {
             (flag == "--headless"          ? options.headless
                     : flag == "--autoplay" ? options.autoplay
@@ -149,6 +153,7 @@ const char* usageText()
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"
+           "  --download-pack        start the level-pack download at launch\n"
            "  --help                 print this text and exit\n";
 }
 

@@ -25,6 +25,7 @@ struct CommandLine {
     std::optional<std::string> contentUrl;
     std::optional<int> level; // 1..48
     bool autoplay = false;
+    bool downloadPack = false; // start the level-pack download at launch
     std::optional<double> battleSeconds; // end this long after a boss battle opens
     bool help = false; // print the usage and exit
 };

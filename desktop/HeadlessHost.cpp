@@ -1,4 +1,3 @@
-#include "app/RendererEntry.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
@@ -18,8 +17,7 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     // undrawn and only the state after the last frame is drawn for the screenshot.
     std::unique_ptr<sk::OffscreenRenderer> renderer;
     if (!options.screenshot.empty()) renderer = std::make_unique<sk::OffscreenRenderer>(options.frameSize);
-    rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
-        launchOptions(options));
+    startRun(options);
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
     while (

@@ -1,6 +1,8 @@
 #include "desktop/HostRun.h"
 
 #include "app/RendererEntry.h"
+#include "desktop/HostSetup.h"
+#include "desktop/PackDownload.h"
 #include "desktop/RunReport.h"
 #include "engine/io/UserDefault.h"
 #include "engine/loop/Director.h"
@@ -25,10 +27,21 @@ void awaitNetwork()
 
 } // namespace
 
+void startRun(const CommandLine& options)
+{
+    rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
+        launchOptions(options));
+    if (options.downloadPack) startPackDownload();
+}
+
 int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
 {
     int status = 0;
     awaitNetwork();
+    if (options.downloadPack) {
+        awaitPackDownload(kNetworkGrace);
+        reportPack(run);
+    }
     if (options.level && run.level == 0) {
         std::fprintf(stderr,
             "skylark2: level %d did not start (levels 31-42, 46 and 47 need the level pack)\n",

@@ -16,6 +16,10 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock);
 // A window, real audio (or silence when no device opens) and real-time frames.
 int runWindow(const CommandLine& options, sk::FakeClock* clock);
 
+// The start of every run, once the renderer is set: the launch through the renderer
+// entry, then what the command line asks for at launch (--download-pack).
+void startRun(const CommandLine& options);
+
 // The end of every run: in-flight network work is awaited (a few seconds at
 // most) and its completions delivered, the screenshot (from `renderer`, which may
 // be null) and the report (`run`, with the frames added) are written, then the

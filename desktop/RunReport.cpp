@@ -22,6 +22,8 @@ std::string runReportJson(const RunReport& report)
     root["frames"] = Json::UInt64(report.frames);
     root["saved"] = report.saved;
     root["boss"] = report.boss;
+    if (report.pack) root["pack"] = *report.pack;
+    if (report.packError) root["pack_error"] = *report.packError;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     return Json::writeString(builder, root) + "\n";

@@ -1,4 +1,3 @@
-#include "app/RendererEntry.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
@@ -85,8 +84,7 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
     sk::AudioEngine::install(sk::SdlMixerAudioEngine::open());
     sk::Director& director = sk::Director::shared();
     director.setRenderer(renderer.get());
-    rendererInit(static_cast<int>(options.frameSize.width), static_cast<int>(options.frameSize.height),
-        launchOptions(options));
+    startRun(options);
 
     installSdlTextInput();
     WindowInput input(window, [&renderer](sk::Vec2 point) { return renderer->windowToFrame(point); });

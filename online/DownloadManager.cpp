@@ -106,6 +106,7 @@ void DownloadManager::dropUnverifiedPack()
 void DownloadManager::download()
 {
     if (downloading_) return;
+    lastError_.reset();
     packageDownloader_->deleteVersion();
     createDownloadedDir();
     packageDownloader_->update();
@@ -144,5 +145,6 @@ void DownloadManager::onError(AssetsManager320::ErrorCode code)
 {
     downloading_ = false;
     if (std::exchange(cancelling_, false)) return;
+    lastError_ = code;
     if (delegate_) delegate_->onError(code);
 }

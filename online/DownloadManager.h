@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "online/AssetsManager320.h"
 
+#include <optional>
 #include <string>
 
 // The screen that shows a download (the first map while it is on screen).
@@ -50,6 +51,9 @@ public:
     void cancelDownload();
     void createDownloadedDir();
 
+    // Why the last download failed; empty while one runs and after a success.
+    std::optional<AssetsManager320::ErrorCode> getLastError() const { return lastError_; }
+
     const std::string& getStoragePath() const { return storagePath_; }
     // The package downloader (tests tune its stall abort through it).
     AssetsManager320* getPackageDownloader() const { return packageDownloader_.get(); }
@@ -61,6 +65,7 @@ private:
     bool cancelling_ = false;
     std::string deviceID_;
     bool downloaded_ = false;
+    std::optional<AssetsManager320::ErrorCode> lastError_;
     std::string storagePath_;
     DownloadManagerDelegateProtocol* delegate_ = nullptr; // not owned
     sk::RefPtr<AssetsManager320> packageDownloader_;

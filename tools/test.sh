@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the sanitizer configuration and runs every test.
+# Installs what is missing, then builds and runs every test in the sanitizer configuration and
+# in the optimised one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
 ctest --preset debug -j "$(nproc)"
+# The same suite optimised and without sanitizers: faults that only hide behind the
+# sanitizers' slower timing show up here.
+cmake --preset release-tests
+cmake --build --preset release-tests -j "$(nproc)"
+ctest --preset release-tests -j "$(nproc)"
 # Every fuzz target, briefly, so none of them rots.
 tools/fuzz.sh all 3

@@ -1,6 +1,6 @@
 #pragma once
-// Native entries must not let a C++ exception unwind into the VM: the work of an
-// entry runs here, and an exception ends it with `fallback` and one log line.
+// Native entries must not let a C++ exception unwind into the VM: the work of every entry
+// runs here, and an exception ends it with `fallback` and one log line.
 
 #include "engine/base/Log.h"
 
@@ -15,11 +15,11 @@ Result guardedEntry(const char* entry, Result fallback, Work&& work) noexcept
     }
 }
 
+// An entry without a result.
 template <typename Work> void guardedEntry(const char* entry, Work&& work) noexcept
 {
-    try {
+    guardedEntry(entry, 0, [&work] {
         work();
-    } catch (...) {
-        sk::log("%s: stopped by an exception", entry);
-    }
+        return 0;
+    });
 }

@@ -12,7 +12,7 @@
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeInit(
     JNIEnv*, jobject, jint width, jint height)
 {
-    rendererInit(width, height);
+    guardedEntry("nativeInit", [width, height] { rendererInit(width, height); });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeRender(JNIEnv*, jobject)
@@ -23,10 +23,14 @@ extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeRender(
 
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeOnPause(JNIEnv*, jobject)
 {
-    if (sk::Application* app = sk::Application::shared()) app->enterBackground();
+    guardedEntry("nativeOnPause", [] {
+        if (sk::Application* app = sk::Application::shared()) app->enterBackground();
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeOnResume(JNIEnv*, jobject)
 {
-    if (sk::Application* app = sk::Application::shared()) app->enterForeground();
+    guardedEntry("nativeOnResume", [] {
+        if (sk::Application* app = sk::Application::shared()) app->enterForeground();
+    });
 }

@@ -59,10 +59,12 @@ void WindowRenderer::endFrame()
     SdlRenderer::endFrame();
     SDL_Renderer* renderer = sdlRenderer();
     if (!renderer) return;
+    // The output size is the window's only once the frame is no longer the target: asked
+    // before, it is the frame's own, and the frame would be copied 1:1 at the top left.
+    SDL_SetRenderTarget(renderer, nullptr);
     int outW = 0;
     int outH = 0;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     const SDL_FRect shown = fitted(getOutputSize(), static_cast<float>(outW), static_cast<float>(outH));

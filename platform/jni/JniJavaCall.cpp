@@ -128,19 +128,6 @@ JavaVM* javaVM()
     return storedVM;
 }
 
-std::string jstringToUtf8(JNIEnv* env, jstring text)
-{
-    if (!text) return {};
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars) {
-        clearPendingException(env);
-        return {};
-    }
-    std::string utf8(chars);
-    env->ReleaseStringUTFChars(text, chars);
-    return utf8;
-}
-
 std::optional<JavaValue> JniJavaCall::callStatic(const JavaMethod& method, const JavaValue& argument)
 {
     const char* cls = method.classPath.c_str();
@@ -171,7 +158,7 @@ std::optional<JavaValue> JniJavaCall::callStatic(const JavaMethod& method, const
 
     jvalue args[1] {};
     const std::string* text = std::get_if<std::string>(&argument);
-    LocalRef javaText(env, text ? env->NewStringUTF(text->c_str()) : nullptr);
+    LocalRef javaText(env, text ? utf8ToJstring(env, *text) : nullptr);
     if (text && (clearPendingException(env) || !javaText.get())) return std::nullopt;
     if (const int* number = std::get_if<int>(&argument)) args[0].i = *number;
     if (const bool* flag = std::get_if<bool>(&argument)) args[0].z = *flag ? JNI_TRUE : JNI_FALSE;

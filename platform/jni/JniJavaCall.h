@@ -2,6 +2,7 @@
 // The Java side reached through JNI, in the VM the library was loaded into.
 
 #include "platform/JavaCall.h"
+#include "platform/jni/JniText.h"
 
 #include <jni.h>
 
@@ -17,6 +18,3 @@ class JniJavaCall final : public JavaCall {
 public:
     std::optional<JavaValue> callStatic(const JavaMethod& method, const JavaValue& argument) override;
 };
-
-// UTF-8 text of a Java string; "" for a null string.
-std::string jstringToUtf8(JNIEnv* env, jstring text);

@@ -1,6 +1,5 @@
 #include "tests/app/AppFixture.h"
 
-#include "app/RendererEntry.h"
 #include "online/OnlineSettings.h"
 #include "online/kvAnalysis.h"
 #include "online/kvDataVector.h"
@@ -52,10 +51,10 @@ AppTest::~AppTest()
 void AppTest::launch(sk::Size frame, bool music)
 {
     JavaCall::install(std::make_unique<PhoneSide>(harness.dataDir(), music));
-    rendererInit(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    harness.launch(frame);
 }
 
 void AppTest::exitApplication()
 {
-    destroyApplication();
+    harness.exitApplication();
 }

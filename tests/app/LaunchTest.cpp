@@ -6,6 +6,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/FileUtils.h"
 #include "engine/loop/Application.h"
+#include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
 
 #include <cmath>
@@ -79,6 +80,23 @@ TEST_F(AppTest, LaunchRunsAFirstSceneAtFullVolumeAndRecordsTheLaunch)
     EXPECT_FLOAT_EQ(harness.audio().getBackgroundMusicVolume(), 1.0f);
     EXPECT_FLOAT_EQ(harness.audio().getEffectsVolume(), 1.0f);
     EXPECT_TRUE(harness.logContains("\"game_start\""));
+}
+
+TEST_F(AppTest, TheLaunchWiresThePackDownloadIntoTheFramesAndTheExitStepUnwiresIt)
+{
+    launch();
+    DownloadManager& downloads = *DownloadManager::sharedDownloadManager();
+    downloads.download();
+    ASSERT_TRUE(downloads.getIsDownloading());
+    ASSERT_TRUE(harness.runUntilWithin([&] { return !downloads.getIsDownloading(); }));
+    EXPECT_TRUE(downloads.isDownloaded());
+
+    exitApplication();
+    // After the exit step nothing could deliver a report: a download does not start.
+    downloads.download();
+    EXPECT_FALSE(downloads.getIsDownloading());
+    EXPECT_TRUE(harness.logContains("no game-thread queue, update skipped"));
+    downloads.purgeDownloadManager();
 }
 
 TEST_F(AppTest, LaterRendererEntryCallsKeepTheApplicationAndItsState)

@@ -15,7 +15,7 @@ TEST(CommandLine, ParsesEveryFlag)
         "--data-dir", "/tmp/x", "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png",
         "--report", "run.json", "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url",
         "http://127.0.0.1:8080/r", "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay",
-        "--help", "--battle-seconds", "2.5" });
+        "--help", "--battle-seconds", "2.5", "--download-pack" });
     ASSERT_TRUE(parsed.options) << parsed.error;
     const desktop::CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -34,6 +34,7 @@ TEST(CommandLine, ParsesEveryFlag)
     EXPECT_TRUE(o.help);
     EXPECT_EQ(o.battleSeconds, 2.5);
     EXPECT_EQ(desktop::battleFrames(o), 150u);
+    EXPECT_TRUE(o.downloadPack);
 }
 
 TEST(CommandLine, DefaultsWithoutFlags)
@@ -46,6 +47,7 @@ TEST(CommandLine, DefaultsWithoutFlags)
     EXPECT_EQ(parsed.options->frameSize, (sk::Size { 640, 960 }));
     EXPECT_FALSE(parsed.options->level);
     EXPECT_FALSE(parsed.options->autoplay);
+    EXPECT_FALSE(parsed.options->downloadPack);
     EXPECT_FALSE(parsed.options->help);
     EXPECT_FALSE(desktop::battleFrames(*parsed.options));
     EXPECT_FALSE(parsed.options->analyticsUrl);

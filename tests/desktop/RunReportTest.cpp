@@ -39,6 +39,23 @@ TEST(RunReport, HoldsEveryFieldUnderItsName)
     EXPECT_EQ(root["boss"].asInt(), 33);
 }
 
+TEST(RunReport, NamesThePackOnlyForARunThatDownloadedIt)
+{
+    const auto parsed = [](const desktop::RunReport& report) {
+        Json::Value root;
+        std::istringstream in(desktop::runReportJson(report));
+        EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), in, &root, nullptr));
+        return root;
+    };
+    desktop::RunReport report;
+    EXPECT_FALSE(parsed(report).isMember("pack"));
+    report.pack = "failed";
+    report.packError = 3;
+    const Json::Value root = parsed(report);
+    EXPECT_EQ(root["pack"].asString(), "failed");
+    EXPECT_EQ(root["pack_error"].asInt(), 3);
+}
+
 TEST(RunReport, UnwritablePathFails)
 {
     EXPECT_FALSE(desktop::writeRunReport("/nonexistent-dir/run.json", {}));

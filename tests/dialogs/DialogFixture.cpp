@@ -56,6 +56,7 @@ bool OwnerScreen::init()
 DialogTest::DialogTest()
 {
     JavaCall::install(std::make_unique<RecordingPhone>(harness.dataDir(), javaCalls));
+    harness.launch();
     screen = sk::createWithInit<OwnerScreen>();
     const sk::RefPtr<BaseScene> scene = BaseScene::create();
     scene->addChild(screen);

@@ -6,11 +6,14 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Director.h"
 #include "engine/scene/Scene.h"
+#include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -69,6 +72,23 @@ TEST_F(RendererEntryJni, PauseAndResumeStopAndRestartTheFrameLoop)
     EXPECT_FALSE(director.isAnimating());
     call(renderer_, "onResume", "()V");
     EXPECT_TRUE(director.isAnimating());
+}
+
+TEST_F(RendererEntryJni, TheFirstSurfaceWiresThePackDownloadIntoTheFrames)
+{
+    surfaceCreated(640, 960);
+    DownloadManager& downloads = *DownloadManager::sharedDownloadManager();
+    downloads.download();
+    ASSERT_TRUE(downloads.getIsDownloading());
+    // The worker's reports arrive through the display frames; wait by the clock.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (downloads.getIsDownloading() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        drawFrame();
+    }
+    EXPECT_FALSE(downloads.getIsDownloading());
+    EXPECT_TRUE(downloads.isDownloaded());
+    downloads.purgeDownloadManager();
 }
 
 } // namespace

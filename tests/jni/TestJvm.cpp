@@ -1,5 +1,7 @@
 #include "tests/jni/TestJvm.h"
 
+#include "platform/jni/JniText.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -64,9 +66,7 @@ std::vector<std::string> takeJavaCalls()
     jclass log = env->FindClass("com/kelvora/test/CallLog");
     jmethodID take = env->GetStaticMethodID(log, "take", "()Ljava/lang/String;");
     auto text = static_cast<jstring>(env->CallStaticObjectMethod(log, take));
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::istringstream lines(chars);
-    env->ReleaseStringUTFChars(text, chars);
+    std::istringstream lines(jstringToUtf8(env, text));
     env->DeleteLocalRef(text);
     env->DeleteLocalRef(log);
 

@@ -51,18 +51,17 @@ private:
 MapTest::MapTest()
 {
     JavaCall::install(std::make_unique<RecordingPhone>(harness.dataDir(), javaCalls, networkAccess));
-    sk::FileUtils::shared().addSearchPath("en", true);
-    DownloadManager::setReportQueue(&harness.director().getGameThreadQueue());
+    harness.launch();
 }
 
 MapTest::~MapTest()
 {
     // Let a running download end, then leave the map while the managers it talks to still exist.
-    harness.runUntil([] { return !DownloadManager::sharedDownloadManager()->getIsDownloading(); }, 3600);
+    harness.runUntilWithin([] { return !DownloadManager::sharedDownloadManager()->getIsDownloading(); });
     harness.director().replaceScene(sk::Scene::create());
     harness.runFrames(1);
+    harness.exitApplication();
     DownloadManager::sharedDownloadManager()->purgeDownloadManager();
-    DownloadManager::setReportQueue(nullptr);
     RedemptionCodeManager::purgeRedemptionCodeManager();
     kvAnalysis::purgekvAnalysis();
     AchievementManager::purgeAchievementManager();

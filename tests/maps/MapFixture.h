@@ -1,8 +1,8 @@
 #pragma once
-// A level-select map under test: the real director headless, a profile in a temporary data
-// directory with the translations, the desktop's phone side (recording which platform services
-// were asked for, with a settable network access type), and download reports delivered by the
-// director's frames. Maps are opened the way other screens open them.
+// A level-select map under test: the game launched headless as the host launches it (so the
+// application wires the download reports into the director's frames), a profile in a temporary
+// data directory, and the desktop's phone side (recording which platform services were asked
+// for, with a settable network access type). Maps are opened the way other screens open them.
 
 #include "tests/support/GameHarness.h"
 #include "ui/maps/LevelMapLayer.h"

@@ -13,8 +13,6 @@
 #include "ui/maps/SelectLevelLayer2.h"
 #include "ui/screens/GameConfirmLayer.h"
 
-#include <chrono>
-
 namespace {
 
 GameManager& profile()
@@ -46,13 +44,10 @@ protected:
     {
         return harness.runUntil([this] { return dynamic_cast<Map*>(runningMap()) != nullptr; }, frames);
     }
-    // The download runs on a worker thread: frames run until it ends, bounded by the clock.
-    bool runUntilDownloadEnds()
+    // The download runs on its own thread: wait for its end by the clock, then for the map.
+    template <class Map> bool runUntilDownloadedAndShown()
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (downloads().getIsDownloading() && std::chrono::steady_clock::now() < giveUp)
-            harness.runFrames(1);
-        return !downloads().getIsDownloading();
+        return harness.runUntilWithin([] { return !downloads().getIsDownloading(); }) && runUntilShown<Map>();
     }
     sk::Widget* panel() const { return mapWidget("Panel_download"); }
     std::string percentShown() const
@@ -116,8 +111,7 @@ TEST_F(MapSwitchTest, WithoutThePackNextOffersTheDownloadWhichThenSwitches)
     tapWidget("Button_ok");
     EXPECT_TRUE(panel()->isEnabled()); // the worker's reports arrive in later frames
     // The bundled pack is installed, then the map goes on to the second map by itself.
-    ASSERT_TRUE(runUntilDownloadEnds());
-    ASSERT_TRUE(runUntilShown<SelectLevelLayer2>());
+    ASSERT_TRUE(runUntilDownloadedAndShown<SelectLevelLayer2>());
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_NE(mapWidget("Button_previous"), nullptr);
 }
@@ -128,9 +122,9 @@ TEST_F(MapSwitchTest, ADownloadFromTheEntryOfferStaysOnTheFirstMap)
     openFirstMap();
     EXPECT_EQ(dialogText(), tr("needdownload"));
     tapWidget("Button_ok");
+    // The worker may already have reported within the tap's frame: only the end is certain.
     EXPECT_TRUE(panel()->isEnabled());
-    EXPECT_EQ(percentShown(), "0%");
-    ASSERT_TRUE(runUntilDownloadEnds());
+    ASSERT_TRUE(harness.runUntilWithin([] { return !downloads().getIsDownloading(); }));
     EXPECT_EQ(percentShown(), "100%");
     EXPECT_TRUE(downloads().isDownloaded());
     EXPECT_FALSE(panel()->isEnabled());
@@ -145,7 +139,7 @@ TEST_F(MapSwitchTest, ARefusedServerShowsTheNetworkErrorAndHidesThePanel)
     openFirstMap();
     tapMapWidget("Button_next");
     confirmDialog();
-    ASSERT_TRUE(runUntilDownloadEnds());
+    ASSERT_TRUE(harness.runUntilWithin([] { return !downloads().getIsDownloading(); }));
     harness.runFrames(1);
     EXPECT_EQ(dialogText(), tr("downloadunkownerror"));
     EXPECT_FALSE(panel()->isEnabled());

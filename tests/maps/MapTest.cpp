@@ -9,9 +9,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "online/DownloadManager.h"
 #include "online/RedemptionCodeDialogLayer.h"
-#include "online/RedemptionCodeDialogUi.h"
 #include "online/RedemptionCodeManager.h"
-#include "online/kvAnalysis.h"
 #include "persistence/GameManager.h"
 #include "ui/dialogs/HelpDialogLayer.h"
 #include "ui/dialogs/LoginRewardDialogLayer.h"
@@ -393,8 +391,6 @@ TEST_F(FirstMapTest, TheFirstGuideLeadsToThePetRewardOnce)
 TEST_F(FirstMapTest, TheBarOpensHelpServiceAndRedemption)
 {
     skipLoginReward();
-    kvAnalysis::sharedkvAnalysis()->kvConfig();
-    RedemptionCodeManager::installUi(std::make_unique<RedemptionCodeDialogUi>());
     openFirstMap();
     harness.audio().clearEvents();
     tapWidget("Button_kefu");
@@ -406,7 +402,6 @@ TEST_F(FirstMapTest, TheBarOpensHelpServiceAndRedemption)
     tapWidget(widget("Image_mapbg")->seekWidgetByName("Button_help"));
     EXPECT_NE(findNode<HelpDialogLayer>(), nullptr);
     EXPECT_EQ(clicks(), 3);
-    RedemptionCodeManager::installUi(nullptr);
 }
 
 TEST_F(FirstMapTest, ACoinChangeShowsWithinASecondWithBursts)

@@ -3,18 +3,12 @@
 #include "content/AchievementManager.h"
 #include "content/LevelManager.h"
 #include "content/PetManager.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Widget.h"
 #include "persistence/GameManager.h"
-
-ScreenTest::ScreenTest()
-{
-    sk::FileUtils::shared().addSearchPath("en", true);
-}
 
 ScreenTest::~ScreenTest()
 {

@@ -9,7 +9,6 @@
 
 class ScreenTest : public DialogTest {
 protected:
-    ScreenTest();
     ~ScreenTest() override;
 
     int coins() const;

@@ -1,6 +1,5 @@
 #include "tests/startup/StartupFixture.h"
 
-#include "app/RendererEntry.h"
 #include "content/AchievementManager.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
@@ -53,7 +52,7 @@ StartupTest::StartupTest()
 
 StartupTest::~StartupTest()
 {
-    destroyApplication();
+    harness.exitApplication();
     // Purging some managers builds them first, which reopens the store: it goes last.
     DownloadManager::sharedDownloadManager()->purgeDownloadManager();
     RedemptionCodeManager::purgeRedemptionCodeManager();
@@ -70,7 +69,7 @@ StartupTest::~StartupTest()
 void StartupTest::launch(sk::Size frame, const LaunchOptions& options)
 {
     JavaCall::install(std::make_unique<Phone>(harness.dataDir(), mobileOperator_, javaCalls));
-    rendererInit(static_cast<int>(frame.width), static_cast<int>(frame.height), options);
+    harness.launch(frame, options);
     launched_ = true;
 }
 

@@ -1,12 +1,20 @@
 #include "tests/support/GameHarness.h"
 
+#include "app/RendererEntry.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
+#include "online/OnlineSettings.h"
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace {
+
+// Nothing listens there: a launch upload fails at once.
+constexpr const char* kClosedPort = "http://127.0.0.1:1/";
+// Lets the other thread run between frames while waiting for it.
+constexpr std::chrono::milliseconds kWaitStep { 1 };
 
 sk::FakeClock* installFakeClock(sk::TimeValue start)
 {
@@ -57,11 +65,33 @@ GameHarness::GameHarness(sk::Size frameSize, sk::TimeValue start)
 
 GameHarness::~GameHarness()
 {
+    exitApplication();
+    if (analyticsAimed_) OnlineSettings::setOverride(OnlineSettings::Setting::AnalyticsUrl, std::nullopt);
     sk::Director::purge();
     sk::AudioEngine::end();
     sk::UserDefault::purge();
     sk::FileUtils::purge();
     sk::Clock::install(nullptr);
+}
+
+void GameHarness::launch(const LaunchOptions& options)
+{
+    launch(director().getFrameSize(), options);
+}
+
+void GameHarness::launch(sk::Size frame, const LaunchOptions& options)
+{
+    const auto analytics = OnlineSettings::Setting::AnalyticsUrl;
+    if (OnlineSettings::value(analytics) == OnlineSettings::defaultValue(analytics)) {
+        OnlineSettings::setAnalyticsUrl(kClosedPort);
+        analyticsAimed_ = true;
+    }
+    rendererInit(static_cast<int>(frame.width), static_cast<int>(frame.height), options);
+}
+
+void GameHarness::exitApplication()
+{
+    destroyApplication();
 }
 
 sk::Scene* GameHarness::show(sk::Node* layer)
@@ -85,6 +115,17 @@ bool GameHarness::runUntil(const std::function<bool()>& done, int maxFrames)
         loop_.runFrame();
     }
     return done();
+}
+
+bool GameHarness::runUntilWithin(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(kWaitStep);
+        loop_.runFrame();
+    }
+    return true;
 }
 
 void GameHarness::postAndRun(sk::TouchPhase phase, sk::Vec2 point, int id)

@@ -6,7 +6,13 @@
 // on FileUtils, resources from the repository's assets/), the silent recording
 // audio backend and a log capture; destruction undoes all of it. Frames are 1/60 s, and the clock moves
 // with them. Injected input is delivered by a frame that the call runs itself.
+//
+// A test of a screen or service that the application wires at start-up (the game-thread queues
+// of the HTTP client and the pack download, the language search path, the frame-size provider,
+// the redemption dialog) calls launch() first: the game then starts through the same renderer
+// entry the host and the phone call, and teardown runs the application's exit step.
 
+#include "app/LaunchOptions.h"
 #include "engine/audio/SilentAudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
@@ -17,6 +23,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +45,14 @@ public:
     // What the game asked of the audio engine.
     sk::SilentAudioEngine& audio() const { return *audio_; }
 
+    // The first call of the renderer entry with the harness's frame size (or `frame`): the
+    // application is created and its launch step runs its first scene. Analytics goes to a
+    // closed local port, as the host's checks run it, unless a test set its own URL.
+    void launch(const LaunchOptions& options = {});
+    void launch(sk::Size frame, const LaunchOptions& options = {});
+    // The application's exit step (a no-op when none was launched); teardown runs it too.
+    void exitApplication();
+
     // Runs `layer` alone in a new scene (replacing any running one); returns the scene.
     sk::Scene* show(sk::Node* layer);
     sk::Scene* runningScene() const { return director().getRunningScene(); }
@@ -48,8 +63,13 @@ public:
         runFrames(static_cast<int>(seconds * sk::HeadlessLoop::kFramesPerSecond + 0.5f));
     }
     // Runs frames until `done` holds (checked before the first frame and after
-    // each one); false if it still does not after `maxFrames`.
+    // each one); false if it still does not after `maxFrames`. For what the game thread does
+    // alone; a wait on another thread is runUntilWithin's.
     bool runUntil(const std::function<bool()>& done, int maxFrames = 600);
+    // For work on another thread (a download, an HTTP answer): runs frames until `done` holds,
+    // bounded by wall-clock time, however fast frames run; false if it still does not.
+    bool runUntilWithin(const std::function<bool()>& done, std::chrono::milliseconds limit = kThreadWait);
+    static constexpr std::chrono::seconds kThreadWait { 60 };
     uint64_t framesRun() const { return loop_.framesRun(); }
 
     // A finger at design points; each call runs one frame to deliver it.
@@ -86,4 +106,5 @@ private:
     sk::HeadlessLoop loop_;
     sk::SilentAudioEngine* audio_; // owned by the installed AudioEngine
     sk::test::LogCapture log_;
+    bool analyticsAimed_ = false; // launch() set the analytics URL
 };

@@ -1,12 +1,11 @@
 #include "tests/textfield/RedemptionDialogFixture.h"
 
 #include "engine/input/TextInput.h"
-#include "engine/io/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Label.h"
 #include "online/RedemptionCodeDialogLayer.h"
-#include "online/RedemptionCodeDialogUi.h"
+#include "online/RedemptionCodeManager.h"
 #include "online/kvAnalysis.h"
 #include "online/kvDataVector.h"
 #include "persistence/GameManager.h"
@@ -26,10 +25,7 @@ RedemptionDialogTest::RedemptionDialogTest()
         response.set_content(body_, "application/json");
     });
     EXPECT_TRUE(server_.start());
-    sk::FileUtils::shared().addSearchPath("en", true);
-    sk::HttpClient::setSharedQueue(&harness_.director().getGameThreadQueue());
-    kvAnalysis::sharedkvAnalysis()->kvConfig();
-    RedemptionCodeManager::installUi(std::make_unique<RedemptionCodeDialogUi>());
+    harness_.launch();
     RedemptionCodeManager::sharedRedemptionCodeManager()->setSeverURL(serverUrl());
     harness_.show(sk::Layer::create());
 }
@@ -37,9 +33,7 @@ RedemptionDialogTest::RedemptionDialogTest()
 RedemptionDialogTest::~RedemptionDialogTest()
 {
     releaseAnswers();
-    sk::HttpClient::setSharedQueue(nullptr);
-    harness_.runFrames(1);
-    RedemptionCodeManager::installUi(nullptr);
+    harness_.exitApplication();
     RedemptionCodeManager::purgeRedemptionCodeManager();
     kvAnalysis::purgekvAnalysis();
     kvDataVector::purgekvDataVector();
