@@ -18,10 +18,27 @@
 #include "game/run/GameLayer.h"
 #include "persistence/GameManager.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+
+// One timed frame. Kept out of line so tools/bench-check.sh can count the
+// instructions of these frames alone (callgrind --toggle-collect=stressFrame*).
+[[gnu::noinline]] inline void stressFrame(sk::HeadlessLoop& loop)
+{
+    loop.runFrame();
+}
+
+// The timed frames of a stress benchmark: `frames`, or SKYLARK_BENCH_FRAMES when set
+// (fewer frames under callgrind).
+inline int stressFrames(int frames)
+{
+    const char* asked = std::getenv("SKYLARK_BENCH_FRAMES");
+    const int count = asked ? std::atoi(asked) : 0;
+    return count > 0 ? count : frames;
+}
 
 struct StressStage {
     std::string dir;
@@ -60,4 +77,15 @@ inline void startStressStage(StressStage& stage, const std::string& folder, cons
     sk::Director& director = sk::Director::shared();
     director.runWithScene(GameLayer::createScene());
     stage.loop = std::make_unique<sk::HeadlessLoop>(director, stage.clock);
+}
+
+// startStressStage, then frames until the level run's collision passes run; the run.
+inline GameLayer* startLevelRun(StressStage& stage, const std::string& folder, const std::string& levelRow)
+{
+    startStressStage(stage, folder, levelRow);
+    auto* run
+        = dynamic_cast<GameLayer*>(sk::Director::shared().getRunningScene()->getChildByTag(GameLayer::kTag));
+    while (!run->isScheduled("collisionDetection"))
+        stage.loop->runFrame();
+    return run;
 }

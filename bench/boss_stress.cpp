@@ -51,14 +51,14 @@ void BM_BossBattleFrame(benchmark::State& state)
     Stage stage = buildStage();
     GameBossDialogLayer* battle = stage.battle;
     long frames = 0;
-    auto frame = [&] {
+    auto frame = [&](bool timed) {
         if (frames % kFanEvery == 0) battle->set7BulletAndCircleMove();
         if (frames % kRushEvery == 0) battle->setRushEnemyAtRolePositionX();
-        stage.loop->runFrame();
+        timed ? stressFrame(*stage.loop) : stage.loop->runFrame();
         ++frames;
     };
     for (int i = 0; i < kWarmUpFrames; ++i)
-        frame();
+        frame(false);
 
     long allocated = 0;
     size_t shots = 0;
@@ -66,7 +66,7 @@ void BM_BossBattleFrame(benchmark::State& state)
     const long timed = frames;
     for (auto _ : state) {
         const long before = allocations.load(std::memory_order_relaxed);
-        frame();
+        frame(true);
         allocated += allocations.load(std::memory_order_relaxed) - before;
         shots += battle->getEnemyBullets().count() + battle->getRoleBullets().count()
             + battle->getPetBullets().count();
@@ -80,6 +80,6 @@ void BM_BossBattleFrame(benchmark::State& state)
     std::filesystem::remove_all(stage.dir);
 }
 
-BENCHMARK(BM_BossBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_BossBattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(stressFrames(3000));
 
 } // namespace

@@ -26,12 +26,8 @@ Stage buildStage()
 {
     Stage stage;
     // One far row: the run never ends and nothing else spawns.
-    startStressStage(stage, "skylark2-run-stress", "100000,0,40,40,40,40,40\n");
-    auto* run
-        = dynamic_cast<GameLayer*>(sk::Director::shared().getRunningScene()->getChildByTag(GameLayer::kTag));
+    GameLayer* run = startLevelRun(stage, "skylark2-run-stress", "100000,0,40,40,40,40,40\n");
     stage.run = run;
-    while (!run->isScheduled("collisionDetection"))
-        stage.loop->runFrame();
 
     // Slow shots stay in flight long enough to crowd the screen.
     Role* role = run->getRole();
@@ -81,7 +77,7 @@ void BM_LevelRunFrame(benchmark::State& state)
             state.ResumeTiming();
         }
         const long before = allocations.load(std::memory_order_relaxed);
-        stage.loop->runFrame();
+        stressFrame(*stage.loop);
         allocated += allocations.load(std::memory_order_relaxed) - before;
         shots += run->getRoleBullets().size() + run->getPetBullets().size();
         ++frames;
@@ -93,6 +89,6 @@ void BM_LevelRunFrame(benchmark::State& state)
     std::filesystem::remove_all(stage.dir);
 }
 
-BENCHMARK(BM_LevelRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(BM_LevelRunFrame)->Unit(benchmark::kMicrosecond)->Iterations(stressFrames(3000));
 
 } // namespace

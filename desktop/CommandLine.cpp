@@ -81,6 +81,7 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
         { "--device-id", [](CommandLine& o, const std::string& v) { return setText(o.deviceId, v); } },
         { "--screenshot", [](CommandLine& o, const std::string& v) { return setText(o.screenshot, v); } },
         { "--report", [](CommandLine& o, const std::string& v) { return setText(o.report, v); } },
+        { "--frame-times", [](CommandLine& o, const std::string& v) { return setText(o.frameTimes, v); } },
         { "--analytics-url",
             [](CommandLine& o, const std::string& v) { return setOptionalText(o.analyticsUrl, v); } },
         { "--redemption-url",
@@ -150,6 +151,7 @@ const char* usageText()
            "  --battle-seconds S     exit S seconds after a boss battle opens\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
            "  --report FILE          write a JSON run report at exit\n"
+           "  --frame-times FILE     write each headless frame's logic time (microseconds), one a line\n"
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"

@@ -27,6 +27,7 @@ struct CommandLine {
     bool autoplay = false;
     bool downloadPack = false; // start the level-pack download at launch
     std::optional<double> battleSeconds; // end this long after a boss battle opens
+    std::string frameTimes; // write each headless frame's logic time here; empty for none
     bool help = false; // print the usage and exit
 };
 

@@ -1,3 +1,4 @@
+#include "desktop/FrameTimes.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
@@ -20,14 +21,17 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     startRun(options);
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
+    FrameTimes times(options.frameTimes);
     while (
         !director.isEnded() && !watch.finished() && (!options.frames || loop.framesRun() < *options.frames)) {
-        loop.runFrame();
+        times.time([&] { loop.runFrame(); });
         watch.observe();
     }
     if (renderer && director.getRunningScene())
         renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
-    return finishRun(options, renderer.get(), watch.report());
+    const bool timesWritten = times.write();
+    const int status = finishRun(options, renderer.get(), watch.report());
+    return timesWritten ? status : 1;
 }
 
 } // namespace desktop

@@ -12,5 +12,7 @@ ctest --preset debug -j "$(nproc)"
 cmake --preset release-tests
 cmake --build --preset release-tests -j "$(nproc)"
 ctest --preset release-tests -j "$(nproc)"
+# Instruction-count gate on the stress scenes of that optimised build.
+tools/bench-check.sh build/release-tests
 # Every fuzz target, briefly, so none of them rots.
 tools/fuzz.sh all 3

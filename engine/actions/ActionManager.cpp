@@ -6,13 +6,24 @@
 
 namespace sk {
 
+namespace {
+constexpr size_t kSlotsPerTarget = 4;
+}
+
 void ActionManager::addAction(Action* action, Node* target)
 {
     if (!action || !target) return;
     Entry* entry = entryFor(target);
     if (!entry) {
         index_[target] = entries_.size();
-        entry = &entries_.emplace_back(Entry { target, {} });
+        std::vector<Slot> slots;
+        if (!spareSlots_.empty()) {
+            slots = std::move(spareSlots_.back());
+            spareSlots_.pop_back();
+        }
+        // Room for the few actions a target runs at once, so a reused list seldom grows.
+        slots.reserve(kSlotsPerTarget);
+        entry = &entries_.emplace_back(Entry { target, std::move(slots) });
     }
     entry->slots.push_back({ RefPtr<Action>(action), updating_ ? pass_ : 0 });
     action->startWithTarget(target);
@@ -54,7 +65,16 @@ void ActionManager::forgetTarget(const Node* target)
     if (!entry) return;
     clearSlots(*entry);
     entry->target = nullptr;
+    firstLeft_ = std::min(firstLeft_, static_cast<size_t>(entry - entries_.data()));
     index_.erase(target);
+}
+
+void ActionManager::markForSweep(Entry& entry)
+{
+    needsSweep_ = true;
+    if (!entry.swept) return;
+    entry.swept = false;
+    unswept_.push_back(static_cast<size_t>(&entry - entries_.data()));
 }
 
 void ActionManager::clearSlots(Entry& entry)
@@ -64,7 +84,7 @@ void ActionManager::clearSlots(Entry& entry)
         if (slot.action) slot.action->cancel();
         slot.action = nullptr;
     }
-    needsSweep_ = true;
+    markForSweep(entry);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
@@ -127,7 +147,7 @@ void ActionManager::stepEntry(size_t index, float dt)
         // The step may have removed the action, or the target's actions.
         if (action->isDone() && entries_[index].slots[i].action == action) {
             entries_[index].slots[i].action = nullptr;
-            needsSweep_ = true;
+            markForSweep(entries_[index]);
             action->stop();
         }
     }
@@ -152,7 +172,7 @@ void ActionManager::removeSlot(Entry& entry, size_t index)
     removed->cancel();
     if (updating_) {
         entry.slots[index].action = nullptr;
-        needsSweep_ = true;
+        markForSweep(entry);
     } else {
         entry.slots.erase(entry.slots.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -162,15 +182,29 @@ void ActionManager::sweep()
 {
     if (!needsSweep_) return;
     needsSweep_ = false;
-    for (Entry& entry : entries_) {
+    for (size_t index : unswept_) {
+        Entry& entry = entries_[index];
         std::erase_if(entry.slots, [](const Slot& s) { return !s.action; });
+        entry.swept = true;
     }
-    // An entry lives as long as its target: reused, its slots need no new storage.
-    std::erase_if(entries_, [](const Entry& e) { return !e.target; });
-    // Entries moved up: their positions are updated in place, which allocates nothing
-    // (rebuilding the index would allocate a node per target every frame).
-    for (size_t i = 0; i < entries_.size(); ++i)
-        index_[entries_[i].target] = i;
+    unswept_.clear();
+    if (firstLeft_ == SIZE_MAX) return;
+    // Entries of targets gone leave; those after the first of them move up and
+    // their positions are updated in place, which allocates nothing.
+    size_t kept = firstLeft_;
+    for (size_t i = firstLeft_; i < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
+        if (!entry.target) {
+            entry.slots.clear();
+            spareSlots_.push_back(std::move(entry.slots));
+            continue;
+        }
+        if (kept != i) entries_[kept] = std::move(entry);
+        index_[entries_[kept].target] = kept;
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    firstLeft_ = SIZE_MAX;
 }
 
 } // namespace sk

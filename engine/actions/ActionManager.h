@@ -11,6 +11,7 @@
 #include "engine/base/FlatSet.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -43,17 +44,26 @@ private:
     struct Entry {
         Node* target; // null once the target left
         std::vector<Slot> slots;
+        bool swept = true; // no emptied slot waits for the sweep
     };
 
     Entry* entryFor(const Node* target);
     const Entry* entryFor(const Node* target) const;
     void removeSlot(Entry& entry, size_t index);
     void clearSlots(Entry& entry);
+    // An emptied slot or a target that left: the sweep after the pass visits only these.
+    void markForSweep(Entry& entry);
     void stepEntry(size_t index, float dt);
     void sweep();
 
     std::vector<Entry> entries_;
-    std::unordered_map<const Node*, size_t> index_;
+    std::vector<size_t> unswept_; // entries with emptied slots
+    size_t firstLeft_ = SIZE_MAX; // the first entry whose target left, if any
+    std::vector<std::vector<Slot>> spareSlots_; // slot lists of entries gone, reused without allocating
+    // The index's nodes come from this pool and go back to it, so targets coming
+    // and going allocate nothing once it has grown.
+    std::pmr::unsynchronized_pool_resource indexPool_;
+    std::pmr::unordered_map<const Node*, size_t> index_ { &indexPool_ };
     FlatSet<const Node*> paused_;
     uint64_t pass_ = 0;
     bool updating_ = false;

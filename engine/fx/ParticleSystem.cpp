@@ -1,6 +1,6 @@
 #include "engine/fx/ParticleSystem.h"
 
-#include "engine/io/Plist.h"
+#include "engine/fx/ParticleSettingsCache.h"
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
@@ -13,12 +13,6 @@ namespace {
 // Absorbs float rounding of dt × rate so that, e.g., 60 per second at 60 frames
 // per second emits exactly one particle a frame.
 constexpr double kEmitEpsilon = 1e-6;
-
-std::string folderOf(const std::string& file)
-{
-    const size_t slash = file.rfind('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
-}
 
 } // namespace
 
@@ -57,10 +51,8 @@ bool ParticleSystem::init(const ParticleSettings& settings)
 
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
-    const Value plist = readPlistFile(plistFile);
-    if (plist.isNull()) return false; // the reader has logged why
-    std::optional<ParticleSettings> settings = readParticleSettings(plist, folderOf(plistFile), plistFile);
-    if (!settings) return false;
+    const ParticleSettings* settings = ParticleSettingsCache::shared().settingsFor(plistFile);
+    if (!settings) return false; // the reader has logged why
     initWithSettings(*settings);
     return true;
 }

@@ -32,6 +32,15 @@ struct Mover {
     sk::Vec2 velocity; // points a frame
 };
 
+// The times at which a mover is within reach of the role's centre on the
+// vertical axis. Sliding sideways does not change them, so they are worked out
+// once for every column tried.
+struct Vertical {
+    bool still; // the mover does not move vertically
+    bool apart; // still, and out of reach
+    float a, b; // moving: the ends of the times within reach, as narrow() takes them
+};
+
 // Narrows [lo, hi] to the times at which |offset + velocity * t| < reach.
 void narrow(float offset, float velocity, float reach, float& lo, float& hi)
 {
@@ -46,29 +55,65 @@ void narrow(float offset, float velocity, float reach, float& lo, float& hi)
     hi = std::min(hi, b);
 }
 
-// The first time in [from, to] at which a box at `offset`, moving at `velocity`,
-// lies within `reach` of the role's centre on both axes; kNever if none.
-float firstWithin(sk::Vec2 offset, sk::Vec2 velocity, sk::Vec2 reach, float from, float to)
+Vertical verticalOf(float offset, float velocity, float reach)
+{
+    if (velocity == 0) return { true, std::fabs(offset) >= reach, 0, 0 };
+    float a = (-reach - offset) / velocity;
+    float b = (reach - offset) / velocity;
+    if (a > b) std::swap(a, b);
+    return { false, false, a, b };
+}
+
+// The first time in [from, to] at which a box at horizontal `offset`, moving
+// at `velocity`, lies within `reach` of the role's centre on both axes
+// (`vertical` on that axis); kNever if none.
+float firstWithin(float offset, float velocity, float reach, const Vertical& vertical, float from, float to)
 {
     float lo = from, hi = to;
-    narrow(offset.x, velocity.x, reach.x, lo, hi);
-    narrow(offset.y, velocity.y, reach.y, lo, hi);
+    narrow(offset, velocity, reach, lo, hi);
+    if (vertical.still) {
+        if (vertical.apart) hi = -kNever;
+    } else {
+        lo = std::max(lo, vertical.a);
+        hi = std::min(hi, vertical.b);
+    }
     return lo <= hi ? lo : kNever;
 }
 
-// Frames until the role, sliding to `x` at the finger's pace and then waiting
-// there, first comes within `margin` of the mover; kNever within the horizon.
-float contact(const Mover& m, const sk::Rect& roleBox, float x, float margin)
+// A mover as seen from the role's box, for one margin.
+struct Approach {
+    float offsetX;
+    float velocityX;
+    float reachX;
+    Vertical vertical;
+};
+
+Approach approachOf(const Mover& m, const sk::Rect& roleBox, float margin)
 {
-    const sk::Vec2 reach { (m.box.size.width + roleBox.size.width) / 2 + margin,
-        (m.box.size.height + roleBox.size.height) / 2 + margin };
-    const sk::Vec2 offset { m.box.getMidX() - roleBox.getMidX(), m.box.getMidY() - roleBox.getMidY() };
+    const float reachY = (m.box.size.height + roleBox.size.height) / 2 + margin;
+    return { m.box.getMidX() - roleBox.getMidX(), m.velocity.x,
+        (m.box.size.width + roleBox.size.width) / 2 + margin,
+        verticalOf(m.box.getMidY() - roleBox.getMidY(), m.velocity.y, reachY) };
+}
+
+// Whether the mover is never within reach vertically over the horizon, so it
+// touches no column.
+bool neverLevel(const Vertical& v)
+{
+    if (v.still) return v.apart;
+    return std::max(0.0f, v.a) > std::min(kHorizonFrames, v.b); // never for a NaN end, as narrow() skips it
+}
+
+// Frames until the role, sliding to `x` at the finger's pace and then waiting
+// there, first comes within reach of the mover; kNever within the horizon.
+float contact(const Approach& m, const sk::Rect& roleBox, float x)
+{
     const float slide = x - roleBox.getMidX();
     const float slideFrames = std::min(std::fabs(slide) / kStep, kHorizonFrames);
-    const sk::Vec2 roleVelocity { std::copysign(kStep, slide), 0 };
-    const float onTheWay = firstWithin(offset, m.velocity - roleVelocity, reach, 0, slideFrames);
+    const float roleVelocity = std::copysign(kStep, slide);
+    const float onTheWay = firstWithin(m.offsetX, m.velocityX - roleVelocity, m.reachX, m.vertical, 0, slideFrames);
     if (onTheWay != kNever) return onTheWay;
-    return firstWithin(offset - sk::Vec2 { slide, 0 }, m.velocity, reach, slideFrames, kHorizonFrames);
+    return firstWithin(m.offsetX - slide, m.velocityX, m.reachX, m.vertical, slideFrames, kHorizonFrames);
 }
 
 float urgency(float frames)
@@ -76,12 +121,17 @@ float urgency(float frames)
     return frames == kNever ? 0 : std::exp(-frames / kUrgency);
 }
 
-float danger(const std::vector<Mover>& movers, const sk::Rect& roleBox, float x)
+// Each mover at both margins; one that comes level with the role in neither is left out.
+struct Threat {
+    Approach hard;
+    Approach soft;
+};
+
+float danger(const std::vector<Threat>& threats, const sk::Rect& roleBox, float x)
 {
     float cost = 0;
-    for (const Mover& m : movers)
-        cost += kHitCost * urgency(contact(m, roleBox, x, kHardMargin))
-            + kNearCost * urgency(contact(m, roleBox, x, kSoftMargin));
+    for (const Threat& t : threats)
+        cost += kHitCost * urgency(contact(t.hard, roleBox, x)) + kNearCost * urgency(contact(t.soft, roleBox, x));
     return cost;
 }
 
@@ -125,8 +175,15 @@ float Autopilot::chooseBattleX(const GameBossDialogLayer& battle)
     const float from = roleBox.getMidX();
     const float bossX = battle.getBoss()->getPositionX();
     const float half = roleBox.size.width / 2;
+    std::vector<Threat> threats;
+    threats.reserve(movers.size());
+    for (const Mover& m : movers) {
+        const Threat t { approachOf(m, roleBox, kHardMargin), approachOf(m, roleBox, kSoftMargin) };
+        // The soft margin reaches further: a mover it never brings level adds nothing anywhere.
+        if (!neverLevel(t.soft.vertical) || !neverLevel(t.hard.vertical)) threats.push_back(t);
+    }
     auto cost = [&](float x) {
-        return danger(movers, roleBox, x) + kBossPull * std::max(0.0f, std::fabs(x - bossX) - kBossReach)
+        return danger(threats, roleBox, x) + kBossPull * std::max(0.0f, std::fabs(x - bossX) - kBossReach)
             + kTravelCost * std::fabs(x - from);
     };
     float best = from;

@@ -52,22 +52,31 @@ bool isBarrierCode(int type)
 }
 
 struct Cell {
-    bool blocked = false;
-    bool lateBlocked = false; // blocked unless the role has been under its enemy since in time
-    bool near = false;
-    std::int8_t owner = -1; // the enemy she is shooting down here, if she came in time
-    float reward = 0;
+    bool blocked;
+    bool lateBlocked; // blocked unless the role has been under its enemy since in time
+    bool near;
+    std::int8_t owner; // the enemy she is shooting down here, if she came in time: -1 for none
+    float reward;
 };
+constexpr Cell kOpenCell { false, false, false, -1, 0 };
+constexpr std::array<Cell, kMaxColumns> kOpenRow = [] {
+    std::array<Cell, kMaxColumns> row {};
+    row.fill(kOpenCell);
+    return row;
+}();
 
 struct Step {
     float x;
     double value;
 };
 
+// The frames ahead, one row a frame, one cell a column. Most rows stay open,
+// so a row is filled only when something is marked in it; a row never written
+// reads as open cells. One plan is laid again for each manoeuvre.
 class Plan {
 public:
-    // The plan of the role flying the manoeuvre `m`.
-    Plan(const GameLayer& run, const Manoeuvre& m);
+    // Lays the plan of the role flying the manoeuvre `m`.
+    void lay(const GameLayer& run, const Manoeuvre& m);
     // Where the role goes this frame, and how good the best path from there is.
     Step firstStep() const;
 
@@ -78,6 +87,13 @@ private:
     };
 
     float xOf(int column) const { return from_ + static_cast<float>(column + firstColumn_) * kStep; }
+    // The columns whose x may lie in [lo, hi]: a column more on each side, so
+    // the exact test at each column decides.
+    struct Span {
+        int first;
+        int last;
+    };
+    Span columnsWithin(float lo, float hi) const;
     // How far she has risen `t` frames on.
     float liftAt(int t) const;
     void markObstacle(const Obstacle& o, const autopilot::KillChance* kill);
@@ -89,18 +105,44 @@ private:
     // The state of a path at (t, column) coming from `previous` in state `late`.
     bool lateAfter(int t, int column, int previous, bool late) const;
 
-    float from_; // the role's centre
-    float half_;
+    struct Row {
+        bool written = false;
+        bool owned = false; // some cell has an owner
+        Cell cells[kMaxColumns]; // valid once written
+    };
+    const Cell* cellsOf(int t) const { return rows_[t].written ? rows_[t].cells : kOpenRow.data(); }
+    const Cell& cell(int t, int c) const { return cellsOf(t)[c]; }
+    Cell& writeCell(int t, int c)
+    {
+        Row& row = rows_[t];
+        if (!row.written) {
+            std::fill(std::begin(row.cells), std::end(row.cells), kOpenCell);
+            row.written = true;
+        }
+        return row.cells[c];
+    }
+    void setOwner(int t, int c, int owner)
+    {
+        writeCell(t, c).owner = static_cast<std::int8_t>(owner);
+        rows_[t].owned = true;
+    }
+
+    float from_ = 0; // the role's centre
+    float half_ = 0;
     autopilot::RoleFlight flight_;
     sk::Rect roleBox_;
     int firstColumn_ = 0; // relative to the role's column
     int columns_ = 0;
     std::array<float, kMaxOwners> latestStart_ {};
-    std::array<std::array<Cell, kMaxColumns>, kHorizon + 1> cells_ {};
+    std::array<float, kHorizon + 1> lift_ {}; // liftAt of each frame, worked out once a plan
+    Row rows_[kHorizon + 1];
 };
 
-Plan::Plan(const GameLayer& run, const Manoeuvre& m)
+void Plan::lay(const GameLayer& run, const Manoeuvre& m)
 {
+    for (Row& row : rows_)
+        row.written = row.owned = false;
+    latestStart_.fill(0);
     const Role* role = run.getRole();
     const RoleProperty& property = role->getRoleProperty();
     roleBox_ = role->collideRect();
@@ -115,6 +157,8 @@ Plan::Plan(const GameLayer& run, const Manoeuvre& m)
     const float scroll
         = static_cast<float>(property.speed + (property.isRushing ? run::kRushScrollBonus : 0));
     flight_ = { roleBox_, m.y - role->getPositionY(), kStep, scroll, m.hold };
+    for (int t = 0; t <= kHorizon; ++t)
+        lift_[t] = flight_.liftAt(static_cast<float>(t));
     const bool immune = property.isRushing || property.isInvincible;
     const auto& items = run.getItems();
     for (size_t i = 0; i < items.size(); ++i) {
@@ -143,9 +187,18 @@ Plan::Plan(const GameLayer& run, const Manoeuvre& m)
     }
 }
 
+Plan::Span Plan::columnsWithin(float lo, float hi) const
+{
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return { 0, columns_ - 1 };
+    const float first = std::floor((lo - from_) / kStep) - static_cast<float>(firstColumn_) - 1;
+    const float last = std::ceil((hi - from_) / kStep) - static_cast<float>(firstColumn_) + 1;
+    return { static_cast<int>(std::clamp(first, 0.0f, static_cast<float>(columns_))),
+        static_cast<int>(std::clamp(last, -1.0f, static_cast<float>(columns_ - 1))) };
+}
+
 float Plan::liftAt(int t) const
 {
-    return flight_.liftAt(static_cast<float>(t));
+    return lift_[t];
 }
 
 int Plan::firstContact(const Obstacle& o, float margin) const
@@ -158,22 +211,22 @@ void Plan::markObstacle(const Obstacle& o, const autopilot::KillChance* kill)
 {
     const float hardReach = o.box.size.width / 2 + half_ + kHardMargin;
     const float softReach = o.box.size.width / 2 + half_ + kSoftMargin;
+    const Span near = columnsWithin(o.box.getMidX() - softReach, o.box.getMidX() + softReach);
     for (int t = 0; t <= kHorizon; ++t) {
         const float drop = o.fall * static_cast<float>(t) + liftAt(t);
         const float lo = o.box.getMinY() - drop, hi = o.box.getMaxY() - drop;
         if (hi < roleBox_.getMinY() - kSoftMargin || lo > roleBox_.getMaxY() + kSoftMargin) continue;
         const bool hard = lo < roleBox_.getMaxY() + kHardMargin && hi > roleBox_.getMinY() - kHardMargin;
-        for (int c = 0; c < columns_; ++c) {
+        for (int c = near.first; c <= near.last; ++c) {
             const float x = xOf(c);
             const float dx = std::fabs(x - o.box.getMidX());
-            Cell& cell = cells_[t][c];
             if (hard && dx < hardReach) {
                 if (kill && x >= kill->bandLo && x <= kill->bandHi)
-                    cell.lateBlocked = true;
+                    writeCell(t, c).lateBlocked = true;
                 else
-                    cell.blocked = true;
+                    writeCell(t, c).blocked = true;
             } else if (dx < softReach && !(kill && x >= kill->bandLo && x <= kill->bandHi)) {
-                cell.near = true;
+                writeCell(t, c).near = true;
             }
         }
     }
@@ -190,12 +243,13 @@ int Plan::own(const Obstacle& o, const autopilot::KillChance& kill, int fresh)
         if (o.box.getMaxY() - drop < roleBox_.getMinY() - kHardMargin) break;
     }
     auto inBand = [&](int c) { return xOf(c) >= kill.bandLo && xOf(c) <= kill.bandHi; };
+    const Span band = columnsWithin(kill.bandLo, kill.bandHi);
     // An enemy lower in the column is shot down on the way: the two are one task,
     // begun in time for the first. Tasks side by side in time are left to plain dodging.
     int owner = fresh;
     for (int t = start; t <= end; ++t)
-        for (int c = 0; c < columns_; ++c) {
-            const int other = cells_[t][c].owner;
+        for (int c = band.first; c <= band.last; ++c) {
+            const int other = cell(t, c).owner;
             if (other < 0 || !inBand(c) || other == owner) continue;
             if (owner != fresh) return -1;
             owner = other;
@@ -203,10 +257,10 @@ int Plan::own(const Obstacle& o, const autopilot::KillChance& kill, int fresh)
     if (owner == fresh && fresh >= kMaxOwners) return -1;
     latestStart_[owner] = owner == fresh ? kill.latestStart : std::min(latestStart_[owner], kill.latestStart);
     for (int t = start; t <= end; ++t)
-        for (int c = 0; c < columns_; ++c) {
+        for (int c = band.first; c <= band.last; ++c) {
             if (!inBand(c)) continue;
-            cells_[t][c].owner = static_cast<std::int8_t>(owner);
-            if (t == killed) cells_[t][c].reward += kKillWorth;
+            setOwner(t, c, owner);
+            if (t == killed) writeCell(t, c).reward += kKillWorth;
         }
     return owner;
 }
@@ -217,20 +271,22 @@ void Plan::addPickup(const Obstacle& o, float worth)
     const float ahead = o.box.getMidY() - roleBox_.getMidY();
     const int t = o.fall > 0 ? static_cast<int>(std::lround(ahead / o.fall)) : kHorizon;
     if (t < 0 || t > 2 * kHorizon) return;
-    for (int c = 0; c < columns_; ++c) {
+    const float within = t <= kHorizon ? reach : kPickupReach;
+    const Span near = columnsWithin(o.box.getMidX() - within, o.box.getMidX() + within);
+    for (int c = near.first; c <= near.last; ++c) {
         const float dx = std::fabs(xOf(c) - o.box.getMidX());
         if (t <= kHorizon && dx < reach)
-            cells_[t][c].reward += worth;
+            writeCell(t, c).reward += worth;
         else if (t > kHorizon && dx < kPickupReach)
-            cells_[kHorizon][c].reward += worth / 2;
+            writeCell(kHorizon, c).reward += worth / 2;
     }
 }
 
 bool Plan::lateAfter(int t, int column, int previous, bool late) const
 {
-    const int owner = cells_[t][column].owner;
+    const int owner = cell(t, column).owner;
     if (owner < 0) return false;
-    if (cells_[t - 1][previous].owner == owner) return late;
+    if (cell(t - 1, previous).owner == owner) return late;
     return static_cast<float>(t) > latestStart_[owner];
 }
 
@@ -238,45 +294,93 @@ Step Plan::firstStep() const
 {
     // value[c][late]: the best a path from (t, c) can do, a frame's worth per frame alive.
     using Values = std::array<std::array<double, 2>, kMaxColumns>;
-    Values next {};
-    Values now {};
-    auto dead
-        = [&](int t, int c, int late) { return cells_[t][c].blocked || (late && cells_[t][c].lateBlocked); };
+    Values buffers[2];
+    Values* next = &buffers[0];
+    Values* now = &buffers[1];
+    auto dead = [](const Cell& cell, int late) { return cell.blocked || (late && cell.lateBlocked); };
+    // Rows after the last one written are open: with an open last row every
+    // path through them is worth the whole horizon, so the walk starts below them.
+    int top = kHorizon - 1;
+    if (!rows_[kHorizon].written) {
+        while (top > 0 && !rows_[top].written)
+            --top;
+    }
     for (int c = 0; c < columns_; ++c)
         for (int late = 0; late < 2; ++late)
-            next[c][late] = dead(kHorizon, c, late)
+            (*next)[c][late] = dead(cell(kHorizon, c), late)
                 ? kHorizon * kFrameWorth
-                : (kHorizon + 1) * kFrameWorth + cells_[kHorizon][c].reward;
-    auto best = [&](int t, int c, bool late, const Values& after) {
-        double value = -1;
-        for (int to = std::max(0, c - 1); to <= std::min(columns_ - 1, c + 1); ++to)
-            value = std::max(value, after[to][lateAfter(t + 1, to, c, late)] - (to != c ? kMoveCost : 0));
-        return value;
-    };
+                : (kHorizon + 1) * kFrameWorth + cell(kHorizon, c).reward;
     // Frames a column stays open from t on: waiting where a barrier or an enemy
     // is soon to come costs, so she moves out early rather than at the last moment.
     std::array<int, kMaxColumns> open {};
     open.fill(kPressureFrames);
-    for (int t = kHorizon - 1; t >= 1; --t) {
-        for (int c = 0; c < columns_; ++c) {
-            open[c] = cells_[t][c].blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
+    const int here = -firstColumn_;
+    for (int t = top; t >= 1; --t) {
+        const Cell* row = cellsOf(t);
+        const Cell* below = cellsOf(t + 1);
+        // Where no cell of the next row has an owner, no step there depends on
+        // being late, so both states share one best step.
+        const bool plain = !rows_[t + 1].owned;
+        const float nextFrame = static_cast<float>(t + 1);
+        const Values& after = *next;
+        // Only the columns she can reach by frame t count.
+        const int from = std::max(0, here - t);
+        const int to = std::min(columns_ - 1, here + t);
+        if (plain) {
+            for (int c = from; c <= to; ++c) {
+                const Cell& cell = row[c];
+                open[c] = cell.blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
+                const double pressure = kPressureCost * (kPressureFrames - open[c]) / kPressureFrames;
+                if (cell.blocked) {
+                    (*now)[c] = { t * kFrameWorth, t * kFrameWorth };
+                    continue;
+                }
+                double value = std::max(-1.0, after[c][0]);
+                if (c > 0) value = std::max(value, after[c - 1][0] - kMoveCost);
+                if (c + 1 < columns_) value = std::max(value, after[c + 1][0] - kMoveCost);
+                const double alive = value + cell.reward - (cell.near ? kNearCost : 0) - pressure;
+                (*now)[c] = { alive, cell.lateBlocked ? t * kFrameWorth : alive };
+            }
+            std::swap(now, next);
+            continue;
+        }
+        for (int c = from; c <= to; ++c) {
+            const Cell& cell = row[c];
+            open[c] = cell.blocked ? 0 : std::min(open[c] + 1, kPressureFrames);
             const double pressure = kPressureCost * (kPressureFrames - open[c]) / kPressureFrames;
+            double value[2] = { -1, -1 };
+            // A step to column n: lateAfter(t + 1, n, c, late) for each late.
+            auto stepTo = [&](int n, double move) {
+                int onTime[2] = { 0, 0 };
+                if (const int owner = below[n].owner; owner >= 0) {
+                    if (cell.owner == owner)
+                        onTime[1] = 1;
+                    else
+                        onTime[0] = onTime[1] = nextFrame > latestStart_[owner];
+                }
+                value[0] = std::max(value[0], after[n][onTime[0]] - move);
+                value[1] = std::max(value[1], after[n][onTime[1]] - move);
+            };
+            if (!cell.blocked) {
+                if (c > 0) stepTo(c - 1, kMoveCost);
+                stepTo(c, 0);
+                if (c + 1 < columns_) stepTo(c + 1, kMoveCost);
+            }
             for (int late = 0; late < 2; ++late)
-                now[c][late] = dead(t, c, late) ? t * kFrameWorth
-                                                : best(t, c, late, next) + cells_[t][c].reward
-                        - (cells_[t][c].near ? kNearCost : 0) - pressure;
+                (*now)[c][late] = dead(cell, late)
+                    ? t * kFrameWorth
+                    : value[late] + cell.reward - (cell.near ? kNearCost : 0) - pressure;
         }
         std::swap(now, next);
     }
-    const int here = -firstColumn_;
     int step = here;
     double bestValue = -1;
-    for (int to : { here, here - 1, here + 1 }) {
-        if (to < 0 || to >= columns_) continue;
-        const double value = next[to][lateAfter(1, to, here, false)] - (to != here ? kMoveCost : 0);
+    for (int n : { here, here - 1, here + 1 }) {
+        if (n < 0 || n >= columns_) continue;
+        const double value = (*next)[n][lateAfter(1, n, here, false)] - (n != here ? kMoveCost : 0);
         if (value > bestValue) {
             bestValue = value;
-            step = to;
+            step = n;
         }
     }
     return { xOf(step), bestValue };
@@ -289,9 +393,11 @@ sk::Vec2 Autopilot::choosePoint(const GameLayer& run)
     const Role* role = run.getRole();
     sk::Vec2 best { role->getPositionX(), kCruiseY };
     double bestValue = -1;
+    Plan plan; // rows are filled as they are written
     for (size_t i = 0; i < kManoeuvres.size(); ++i) {
         const Manoeuvre& m = kManoeuvres[i];
-        const Step step = Plan(run, m).firstStep();
+        plan.lay(run, m);
+        const Step step = plan.firstStep();
         if (const double value = step.value - m.cost; value > bestValue) {
             bestValue = value;
             best = { step.x, m.hold > 0 ? role->getPositionY() : m.y };

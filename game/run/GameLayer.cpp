@@ -135,6 +135,9 @@ bool GameLayer::initBackground(int level)
     std::snprintf(file, sizeof file, "bg/bg_%d_blur.jpg", number);
     blurBackgroundFile = file;
     sk::TextureCache::shared().addImage(blurBackgroundFile);
+    // The clouds close over the run when its boss battle opens: decoded now, not in that frame.
+    for (const char* cloud : { "ui/cloud1.png", "ui/cloud2.png" })
+        sk::TextureCache::shared().addImage(cloud);
     for (int i = 0; i < 2; ++i) {
         auto tile = sk::Sprite::create(backgroundFile);
         if (!tile) return false;

@@ -94,18 +94,18 @@ void GameLayer::collectPowerUp(int type)
 
 void GameLayer::collideBarriersWithRoleShots()
 {
+    fileShots(roleBullets, items.size());
     for (size_t b = 0; b < items.size(); ++b) {
         BarrierItem* barrier = items[b];
         if (!isBarrier(barrier)) continue;
-        for (size_t s = 0; s < roleBullets.size(); ++s) {
-            Bullet* shot = roleBullets[s];
-            if (!shot || !touches(shot, barrier)) continue;
+        visitTouchingShots(roleBullets, barrier->collideRect(), [&](size_t s, Bullet* shot) {
             if (shot->getBulletProperty().bulletType == BULLET_RUSH_WAVE) {
                 items.remove(b);
-                break;
+                return false;
             }
             retireShot(roleBullets, s);
-        }
+            return true;
+        });
     }
     items.sweep();
     roleBullets.sweep();
@@ -113,16 +113,16 @@ void GameLayer::collideBarriersWithRoleShots()
 
 void GameLayer::collideBarriersWithPetShots()
 {
+    fileShots(petBullets, items.size());
     for (size_t b = 0; b < items.size(); ++b) {
         BarrierItem* barrier = items[b];
         if (!barrier || !isBarrier(barrier)) continue;
-        for (size_t s = 0; s < petBullets.size(); ++s) {
-            Bullet* shot = petBullets[s];
-            if (!shot || !touches(shot, barrier)) continue;
+        visitTouchingShots(petBullets, barrier->collideRect(), [&](size_t s, Bullet* shot) {
             const int type = shot->getBulletProperty().bulletType;
             if (type == BULLET_BOMB || type == BULLET_BOMB_MAX) explodeBomb(shot);
             retireShot(petBullets, s);
-        }
+            return true;
+        });
     }
     petBullets.sweep();
     enemyList.sweep();

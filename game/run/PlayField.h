@@ -12,6 +12,7 @@
 #include "game/entities/Pet.h"
 #include "game/entities/Role.h"
 #include "game/run/EntityList.h"
+#include "game/run/PlayFieldCollisionsGrid.h"
 #include "game/run/RushWarnings.h"
 #include "game/run/ShotPool.h"
 
@@ -89,6 +90,22 @@ protected:
         return a->collideRect().intersectsRect(b->collideRect());
     }
     static bool isRushEnemy(const Enemy* enemy) { return enemy->getEnemyProperty().enemyType == ENEMY_RUSH; }
+
+    // The broad phase of a pass of shots against `targets` targets: fileShots
+    // takes the boxes of `list` once, then visitTouchingShots calls visit(slot,
+    // shot) for each shot still in the list that touches `box`, in the list's
+    // order, until visit returns false. The same shots, in the same order, as
+    // walking the whole list with touches(). Shots added since filing are walked
+    // plainly, and so is the whole list when there are too few pairs for filing to pay.
+    void fileShots(const EntityList<Bullet>& list, size_t targets);
+    template <class Visit> void visitTouchingShots(const EntityList<Bullet>& list, const sk::Rect& box, Visit visit)
+    {
+        for (uint32_t s : shotGrid.touching(box))
+            if (Bullet* shot = list[s]; shot && !visit(size_t { s }, shot)) return;
+        for (size_t s = filedShots; s < list.size(); ++s)
+            if (Bullet* shot = list[s]; shot && shot->collideRect().intersectsRect(box) && !visit(s, shot))
+                return;
+    }
 
     // Where shows and particles go: above the entities, below the dialogs.
     virtual sk::Node* overlay() const = 0;
@@ -176,6 +193,8 @@ protected:
     EntityList<BarrierItem> items;
     EntityList<Bullet> petBullets;
     ShotPool shotPool;
+    CollisionGrid shotGrid;
+    size_t filedShots = 0;
     RushWarnings rushWarnings;
 
     sk::RefPtr<Role> role;

@@ -14,6 +14,9 @@ void freeze(Enemy* enemy)
     enemy->setColor(kFrostTint);
 }
 
+// Fewer shot-target pairs than this are cheaper to test all than to file.
+constexpr size_t kFiledPairs = 256;
+
 bool isPickup(const BarrierItem* item)
 {
     const int type = item->getBarrierItemProperty().barrierItemType;
@@ -70,22 +73,23 @@ void PlayField::collectPickup(BarrierItem* item)
 
 void PlayField::collideEnemiesWithRoleShots()
 {
+    fileShots(roleBullets, enemyList.size());
     for (size_t e = 0; e < enemyList.size(); ++e) {
         const sk::RefPtr<Enemy> enemy = enemyInPlay(e);
         if (!enemy) continue;
         bool swept = false;
-        for (size_t s = 0; s < roleBullets.size() && enemy->isActive(); ++s) {
-            Bullet* shot = roleBullets[s];
-            if (!shot || !touches(shot, enemy)) continue;
+        visitTouchingShots(roleBullets, enemy->collideRect(), [&](size_t s, Bullet* shot) {
+            if (!enemy->isActive()) return false;
             if (shot->getBulletProperty().bulletType == BULLET_RUSH_WAVE) {
                 enemy->destroy();
                 killEnemy(e, !isRushEnemy(enemy));
                 swept = true;
-                break;
+                return false;
             }
             enemy->hurt(shot->getBulletProperty().damage);
             retireShot(roleBullets, s);
-        }
+            return true;
+        });
         if (!swept && !enemy->isActive()) enemyDown(e, hitParticle(), "music/enemy_dead.mp3");
     }
     enemyList.sweep();
@@ -94,13 +98,13 @@ void PlayField::collideEnemiesWithRoleShots()
 
 void PlayField::collideEnemiesWithPetShots()
 {
+    fileShots(petBullets, enemyList.size());
     for (size_t e = 0; e < enemyList.size(); ++e) {
         const sk::RefPtr<Enemy> enemy = enemyInPlay(e);
         if (!enemy) continue;
         int lastType = -1;
-        for (size_t s = 0; s < petBullets.size() && enemy->isActive(); ++s) {
-            Bullet* shot = petBullets[s];
-            if (!shot || !touches(shot, enemy)) continue;
+        visitTouchingShots(petBullets, enemy->collideRect(), [&](size_t s, Bullet* shot) {
+            if (!enemy->isActive()) return false;
             const BulletProperty& property = shot->getBulletProperty();
             lastType = property.bulletType;
             enemy->hurt(property.damage);
@@ -122,7 +126,8 @@ void PlayField::collideEnemiesWithPetShots()
                 playParticle("particle/bombRing.plist", shot->getPosition());
             }
             retireShot(petBullets, s);
-        }
+            return true;
+        });
         if (enemy->isActive() || lastType < 0) continue;
         if (lastType == BULLET_ICE || lastType == BULLET_ICE_MAX)
             enemyDown(e, "particle/ice.plist", nullptr);
@@ -133,6 +138,20 @@ void PlayField::collideEnemiesWithPetShots()
     }
     enemyList.sweep();
     petBullets.sweep();
+}
+
+void PlayField::fileShots(const EntityList<Bullet>& list, size_t targets)
+{
+    shotGrid.clear();
+    filedShots = 0;
+    if (list.size() * targets < kFiledPairs) {
+        shotGrid.finish();
+        return;
+    }
+    for (size_t s = 0; s < list.size(); ++s)
+        if (const Bullet* shot = list[s]) shotGrid.add(static_cast<uint32_t>(s), shot->collideRect());
+    shotGrid.finish();
+    filedShots = list.size();
 }
 
 void PlayField::frostAround(const Enemy* hit, sk::Vec2 centre)

@@ -337,3 +337,35 @@ TEST_F(ActionTest, AStoppedMoveRunsAgainToANewEndOnTheSameNode)
 }
 
 } // namespace
+
+TEST_F(ActionTest, TargetsLeavingAndActionsEndingMidPassLeaveTheOthersInTheirOrder)
+{
+    // Five nodes ticking every frame; in one frame the second node leaves (its
+    // last reference dropped by an action of the first) and the fourth one's
+    // ticking ends. The others tick on, in the order they started, and a node
+    // started afterwards ticks after them from the next frame on.
+    std::vector<RefPtr<Node>> nodes;
+    auto tick = [this](const std::string& name) {
+        return sk::RepeatForever::create(sk::Sequence::create({ call(name), sk::DelayTime::create(0) }));
+    };
+    for (const char* name : { "a", "b", "c", "d", "e" }) {
+        nodes.push_back(addNode());
+        nodes.back()->runAction(tick(name));
+    }
+    harness.runFrames(2);
+    Node* b = nodes[1].get();
+    nodes[0]->runAction(sk::CallFunc::create([&, b] {
+        b->removeFromParent();
+        nodes[1] = nullptr;
+    }));
+    nodes[3]->stopAllActions();
+    mark();
+    harness.runFrames(1);
+    auto late = addNode();
+    late->runAction(tick("f"));
+    harness.runFrames(2);
+    const std::vector<std::string> expected = { "a@1", "c@1", "e@1", "a@2", "c@2", "e@2", "f@2", "a@3",
+        "c@3", "e@3", "f@3" };
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
+}

@@ -1,4 +1,5 @@
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/ParticleSettingsCache.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileUtils.h"
 #include "tests/support/GameHarness.h"
@@ -380,3 +381,21 @@ TEST_F(ParticleFileTest, AFailedReloadKeepsTheSystemAsItWas)
 }
 
 } // namespace
+
+TEST_F(ParticleFileTest, AFileIsReadOnceForEveryEffectShowingIt)
+{
+    const auto emitter = [](int maxParticles) {
+        return plist("<key>maxParticles</key><integer>" + std::to_string(maxParticles) + "</integer>");
+    };
+    data.writeFile("fx/once.plist", emitter(7));
+    ASSERT_TRUE(ParticleSystem::create("fx/once.plist"));
+    data.writeFile("fx/once.plist", emitter(9));
+    auto again = ParticleSystem::create("fx/once.plist");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getSettings().maxParticles, 7) << "the file was read again";
+
+    sk::ParticleSettingsCache::purge();
+    auto fresh = ParticleSystem::create("fx/once.plist");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->getSettings().maxParticles, 9);
+}

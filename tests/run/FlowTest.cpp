@@ -6,6 +6,7 @@
 #include "content/LevelManager.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
 #include "ui/maps/SelectLevelLayer.h"
@@ -147,6 +148,29 @@ TEST_F(FlowTest, DecliningAPaidReliveFailsTheRun)
     harness.runSeconds(0.3f);
     EXPECT_EQ(game->getRunResult(), RunResult::Failed);
     EXPECT_EQ(profile()->getCoinCount(), 5000);
+}
+
+TEST_F(FlowTest, ARestartOfTheLevelDecodesNoneOfItsArtAgain)
+{
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    profile()->setCoinCount(0); // no relive: the run fails at once
+    const std::vector<std::string> art = { game->getBackgroundFile(), "item_barrier/item_barrier.png",
+        "role_bullet/role_bullet.png", "pet_bullet/pet_bullet.png", "explosion/explosion.png", "ui/cloud1.png",
+        "ui/cloud2.png" };
+    std::vector<const sk::Texture2D*> decoded;
+    for (const std::string& file : art) {
+        decoded.push_back(sk::TextureCache::shared().textureForKey(file));
+        EXPECT_NE(decoded.back(), nullptr) << file << " is not decoded when the level starts";
+    }
+    hitRole();
+    harness.runSeconds(0.6f);
+    ASSERT_TRUE(tapWidget("Button_restart"));
+    harness.runSeconds(1);
+    ASSERT_NE(shownRun(), nullptr);
+    ASSERT_NE(shownRun(), game);
+    for (size_t i = 0; i < art.size(); ++i)
+        EXPECT_EQ(sk::TextureCache::shared().textureForKey(art[i]), decoded[i]) << art[i] << " was decoded again";
 }
 
 TEST_F(FlowTest, FailedRunSavesCoinsKillsAndOverwritesStars)
