@@ -1,6 +1,6 @@
 #include "engine/fx/ParticleSystem.h"
-#include "engine/fx/ParticleSettingsCache.h"
 #include "engine/base/Random.h"
+#include "engine/fx/ParticleSettingsCache.h"
 #include "engine/io/FileUtils.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDataDir.h"
@@ -346,11 +346,13 @@ TEST_F(ParticleFileTest, OutOfRangeSettingsReadAsTheirDefaults)
         { "<key>speed</key><real>1e39</real>", &ParticleSettings::speed, 0 },
         { "<key>angle</key><real>-45</real>", &ParticleSettings::angle, -45 },
     };
+    int file = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);
-        data.writeFile(
-            "range.plist", plist(std::string("<key>maxParticles</key><integer>20</integer>") + c.entries));
-        auto system = ParticleSystem::create("range.plist");
+        // A file is read once and its settings kept: one file a case.
+        const std::string name = "range" + std::to_string(file++) + ".plist";
+        data.writeFile(name, plist(std::string("<key>maxParticles</key><integer>20</integer>") + c.entries));
+        auto system = ParticleSystem::create(name);
         ASSERT_TRUE(system);
         EXPECT_FLOAT_EQ(system->getSettings().*c.setting, c.expected);
         // A second of emission stays within the system's bounds.
