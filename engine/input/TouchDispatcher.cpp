@@ -36,7 +36,14 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location)
 {
     const auto found = touches_.find(id);
     if (phase == TouchPhase::Began) {
-        if (found != touches_.end()) return;
+        // A finger that goes down again was never seen lifted (its screen went away
+        // mid-touch, or the end was lost): that touch is cancelled, so it cannot hold
+        // the finger for ever.
+        if (found != touches_.end()) {
+            const RefPtr<Touch> stale = found->second;
+            touches_.erase(found);
+            dispatchClaimed(TouchPhase::Cancelled, stale);
+        }
         const RefPtr<Touch> touch = makeRef<Touch>(id, location);
         touches_.emplace(id, touch);
         dispatchBegan(touch);

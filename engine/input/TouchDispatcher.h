@@ -41,7 +41,7 @@ public:
     bool hasDelegate(const TouchDelegate* delegate) const;
 
     // Delivers one finger event at a design point. Moves and ends of unknown
-    // fingers, and a second began for a finger already down, are ignored.
+    // fingers are ignored; a began for a finger already down cancels that touch first.
     void dispatch(TouchPhase phase, int id, Vec2 location);
 
 private:

@@ -40,12 +40,14 @@ void LabelBMFont::setString(const std::string& text)
 
 void LabelBMFont::setWidth(float width)
 {
+    if (width == width_) return;
     width_ = width;
     relayout();
 }
 
 void LabelBMFont::setAlignment(TextHAlignment alignment)
 {
+    if (alignment == alignment_) return;
     alignment_ = alignment;
     relayout();
 }
@@ -119,6 +121,11 @@ void LabelBMFont::relayout()
     }
     for (size_t i = used; i < glyphs_.size(); ++i)
         glyphs_[i]->setVisible(false);
+}
+
+float LabelBMFont::getLineHeight() const
+{
+    return font_ ? font_->getLineHeight() : 0;
 }
 
 } // namespace sk

@@ -29,6 +29,8 @@ public:
     // Wrap width; 0 keeps lines as the text breaks them.
     void setWidth(float width);
     void setAlignment(TextHAlignment alignment);
+    // The font's distance from one line to the next (0 without a font).
+    float getLineHeight() const;
     // Switches fonts; false (label unchanged) when the font cannot be read.
     bool setFntFile(const std::string& fntFile);
     const std::string& getFntFile() const { return fntFile_; }

@@ -25,9 +25,18 @@ void BitmapLabel::setText(const std::string& text)
     refresh();
 }
 
+void BitmapLabel::setWrapWidth(float width, TextHAlignment alignment)
+{
+    wrapWidth_ = width;
+    alignment_ = alignment;
+    refresh();
+}
+
 void BitmapLabel::refresh()
 {
     if (!label_) return;
+    label_->setWidth(wrapWidth_);
+    label_->setAlignment(alignment_);
     label_->setString(text_);
     setContentSize(label_->getContentSize());
 }

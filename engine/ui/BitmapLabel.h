@@ -14,12 +14,18 @@ public:
     void setFntFile(const std::string& fntFile);
     void setText(const std::string& text);
     const std::string& getStringValue() const { return text_; }
+    // Wraps the text at `width` (0: only at line feeds), lines aligned in that width.
+    void setWrapWidth(float width, TextHAlignment alignment = TextHAlignment::Center);
+    // The font's distance from one line to the next (0 without a font).
+    float getLineHeight() const { return label_ ? label_->getLineHeight() : 0; }
 
 private:
     void refresh();
 
     LabelBMFont* label_ = nullptr; // visual, once a font is set
     std::string text_;
+    float wrapWidth_ = 0;
+    TextHAlignment alignment_ = TextHAlignment::Left;
 };
 
 } // namespace sk

@@ -251,7 +251,7 @@ void GameBossDialogLayer::killAllEnemies()
     for (size_t i = 0; i < enemyBullets.size(); ++i)
         retireEnemyShot(i);
     enemyBullets.sweep();
-    if (boss && !boss->isActive() && !bossDead) bossDown(hitParticle());
+    if (bossFallen()) bossDown(hitParticle());
 }
 
 // Rush enemies cannot die; only the boss reaches here.
@@ -277,9 +277,18 @@ void GameBossDialogLayer::dropEnemy(size_t index)
     if (enemy != boss) spentEnemies.give(std::move(enemy));
 }
 
+bool GameBossDialogLayer::bossFallen() const
+{
+    if (!boss || bossDead || boss->isActive()) return false;
+    // Only a boss in the enemy list is in play; the changing boss's first form never is.
+    for (size_t i = 0; i < enemyList.size(); ++i)
+        if (enemyList[i] == boss) return true;
+    return false;
+}
+
 void GameBossDialogLayer::checkFallenBoss()
 {
-    if (boss && !boss->isActive() && !bossDead) bossDown(nullptr);
+    if (bossFallen()) bossDown(nullptr);
 }
 
 void GameBossDialogLayer::bossDown(const char* particle)

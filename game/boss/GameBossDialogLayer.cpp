@@ -23,6 +23,7 @@ namespace {
 const sk::Vec2 kBossStart { 320, 750 };
 const sk::Vec2 kGaugePoint { 40, 830 };
 constexpr int kUiZOrder = 3;
+constexpr int kCurtainZOrder = GameBossDialogLayer::kTipZOrder + 1; // over everything of the battle
 constexpr float kTipWidth = 450;
 constexpr float kKnockDistance = 120;
 // The boom item's explosions, 0.1 s apart: two at 0 s and at 0.8 s, twelve in all.
@@ -74,7 +75,7 @@ bool GameBossDialogLayer::init(GameLayer* owner, const std::string& background, 
     }
 
     if (!initSheetLayers(this) || !initBoss(bossProperty) || !initRoleAndPets()) return false;
-    invincibleTime = run::powerUpDurations(role->getRoleProperty().roleType).invincible;
+    invincibleTime = run::bossInvincibleSeconds(role->getRoleProperty().roleType);
     invincibleRemaining = invincibleTime;
 
     bindWidgets(rootWidget);
@@ -384,7 +385,7 @@ void GameBossDialogLayer::saveGameData()
 void GameBossDialogLayer::showFailureDialog()
 {
     handCountersToRun();
-    if (run()) run()->showFailureDialog();
+    if (run()) run()->openFailureDialog([this] { restartGame(); });
 }
 
 void GameBossDialogLayer::config2SelectLevelLayer()
@@ -398,12 +399,11 @@ void GameBossDialogLayer::transition2SelectLevelLayer()
     if (run()) run()->transition2SelectLevelLayer();
 }
 
-// The run's curtain closes over its own screen, so the battle steps aside.
+// The curtain closes over the battle, which stays on screen until the new run replaces the scene.
 void GameBossDialogLayer::restartGame()
 {
     pauseGame();
-    setVisible(false);
-    if (run()) run()->restartGame();
+    if (run()) run()->closeCurtainAndRestart(this, kCurtainZOrder);
 }
 
 void GameBossDialogLayer::reEnterGameLayer_callback()

@@ -117,6 +117,9 @@ protected:
     bool collideEnemiesWithRole();
     bool collideEnemyShotsWithRole();
     void roleHit();
+    // A boss in play whose hit points are gone (an inactive boss outside the enemy list
+    // cannot be hurt, so it is not dead).
+    bool bossFallen() const;
     // A boss brought down outside the shot passes (a bomb's blast) dies too.
     void checkFallenBoss();
     void runBoomShow() override;

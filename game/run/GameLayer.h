@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 enum class RunResult { Running, Passed, Failed };
@@ -64,10 +65,15 @@ public:
     virtual void showPassLevelDialog();
     virtual void showGetInvincibleRewardDialog();
     virtual void showFailureDialog();
+    // The failure dialog whose retry runs `restart` (a boss battle restarts over itself).
+    void openFailureDialog(std::function<void()> restart);
     virtual void showReliveDialog();
     virtual void showQueenReliveDialog();
     virtual void showBossDialogLayer();
     virtual void restartGame();
+    // The restart with its curtain closing in `stage` at `zOrder` (a boss battle's curtain
+    // closes over the battle).
+    void closeCurtainAndRestart(sk::Node* stage, int zOrder);
     virtual void resumeGame();
     virtual void pauseGame();
     virtual void resume_callback();
@@ -111,7 +117,7 @@ public:
     RunResult getRunResult() const { return runResult; }
     // Coins the next paid relive costs.
     int getRelivePrice() const;
-    // Stars saved for the level by the last saveGameData (0 before).
+    // Stars the run saved for the level: 0 unless it was passed.
     int getSavedStars() const { return savedStars; }
     const EnemyProperty& getBossProperty() const { return bossProperty; }
 
@@ -172,7 +178,6 @@ protected:
     void leaveToMaps(bool afterPass);
     void offerRelive();
     void reliveRole();
-    void closeCurtainAndRestart();
     void shakeScreen();
     bool shootsInThisLevel() const;
     // The steps resumeGame registers and pauseGame removes, in their running order.

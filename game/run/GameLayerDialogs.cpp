@@ -61,16 +61,22 @@ void GameLayer::showGetInvincibleRewardDialog()
 
 void GameLayer::showFailureDialog()
 {
+    openFailureDialog([this] { restartGame(); });
+}
+
+void GameLayer::openFailureDialog(std::function<void()> restart)
+{
     failRun();
     auto dialog = FailureDialogLayer::create(
         this, currentScore, static_cast<int>(currentDistance), currentCoinCount,
-        [this] { transition2SelectLevelLayer(); }, [this] { restartGame(); });
+        [this] { transition2SelectLevelLayer(); }, std::move(restart));
     if (dialog) dialog->DoModal();
 }
 
 void GameLayer::showReliveDialog()
 {
-    offerPaidRelive(this, getRelivePrice(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
+    offerPaidRelive(
+        this, getRelivePrice(), [this] { gotoPayforRelive(); }, [this] { showFailureDialog(); });
 }
 
 void GameLayer::showQueenReliveDialog()

@@ -18,6 +18,7 @@ namespace {
 
 // Steps stopped by a pause; shots in flight keep moving.
 constexpr float kShakeDistance = 120;
+constexpr int kCurtainZOrder = 2;
 const sk::Vec2 kFlyOut { 320, 1200 };
 
 enum LevelReport { REPORT_FAILED = -1, REPORT_LEFT = 0, REPORT_PASSED = 1 };
@@ -209,6 +210,7 @@ void GameLayer::shakeScreen()
 void GameLayer::passLevel()
 {
     const SaveCommit commit;
+    runResult = RunResult::Passed; // before the save: only a passed run earns stars
     saveGameData();
     LevelManager* levels = LevelManager::sharedLevelManager();
     if (level == levels->getAvailableLevel()) {
@@ -235,7 +237,6 @@ void GameLayer::passLevel()
         runAction(run::sequence({ run::delay(1.0f), run::call([this] { showPassLevelDialog(); }) }));
     }
     reportLevel(REPORT_PASSED);
-    runResult = RunResult::Passed;
 }
 
 void GameLayer::saveGameData()
@@ -244,8 +245,12 @@ void GameLayer::saveGameData()
     saveRunTotals();
     GameManager* profile = GameManager::sharedGameManager();
     AchievementManager* achievements = AchievementManager::sharedAchievementManager();
-    savedStars = LevelManager::sharedLevelManager()->getStarsForKills(killCount);
-    profile->setLevelStarCount(level, savedStars);
+    // A failed or abandoned run keeps the level's stars: it can neither lower them nor
+    // give stars to a level it did not pass.
+    if (runResult == RunResult::Passed) {
+        savedStars = LevelManager::sharedLevelManager()->getStarsForKills(killCount);
+        profile->setLevelStarCount(level, savedStars);
+    }
     const int starSteps = run::reachedSteps(profile->getTotalStarCount(), run::kStarThresholds);
     for (int step = 1; step <= starSteps; ++step)
         achievements->unlockAchievementStep("STAR_COUNT", step);
@@ -281,12 +286,17 @@ void GameLayer::failRun()
 
 void GameLayer::restartGame()
 {
+    closeCurtainAndRestart(uiLayer(), kCurtainZOrder);
+}
+
+void GameLayer::closeCurtainAndRestart(sk::Node* stage, int zOrder)
+{
     pauseGame();
     sk::AudioEngine::shared().pauseBackgroundMusic();
     reportLevel(REPORT_LEFT);
     auto upper = sk::Sprite::create("ui/loading1.jpg");
     auto lower = sk::Sprite::create("ui/loading2.jpg");
-    if (!upper || !lower) {
+    if (!stage || !upper || !lower) {
         reEnterGameLayer_callback();
         return;
     }
@@ -294,8 +304,8 @@ void GameLayer::restartGame()
     upper->setPosition(0, 960);
     lower->setAnchorPoint({ 0, 0 });
     lower->setPosition(0, -480);
-    uiLayer()->addChild(upper, 2);
-    uiLayer()->addChild(lower, 2);
+    stage->addChild(upper, zOrder);
+    stage->addChild(lower, zOrder);
     upper->runAction(run::sequence({ sk::MoveTo::create(0.6f, { 0, 480 }), run::delay(0.1f),
         run::call([this] { reEnterGameLayer_callback(); }) }));
     lower->runAction(sk::MoveTo::create(0.6f, { 0, 0 }));

@@ -36,6 +36,11 @@ PowerUpDurations powerUpDurations(int roleType)
     return { 7.0f, 2.0f, 2.0f, 7.0f };
 }
 
+float bossInvincibleSeconds(int roleType)
+{
+    return roleType == ROLE_SWEET ? 8.0f : 5.0f;
+}
+
 int dropForDraw(long r)
 {
     switch (r) {

@@ -46,6 +46,9 @@ struct PowerUpDurations {
 // The sweet role keeps every power-up longer.
 PowerUpDurations powerUpDurations(int roleType);
 
+// A boss battle's invincibility (the item and the protection after a paid relive) outlasts the run's.
+float bossInvincibleSeconds(int roleType);
+
 // The pickup dropped by a killed enemy for a draw r of 0..100.
 int dropForDraw(long r);
 

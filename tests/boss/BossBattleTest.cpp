@@ -250,7 +250,11 @@ TEST_P(DropTest, BossDropsOneItemFewerThanItsCount)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, DropTest,
-    testing::Values(Drop { "boss19", ENEMY_BOSS_1, 9 }, Drop { "boss33", ENEMY_BOSS_9, 84 }),
+    testing::Values(Drop { "boss19", ENEMY_BOSS_1, 9 }, Drop { "boss20", ENEMY_BOSS_2, 14 },
+        Drop { "boss21", ENEMY_BOSS_3, 17 }, Drop { "boss22", ENEMY_BOSS_4, 21 },
+        Drop { "boss23", ENEMY_BOSS_5, 21 }, Drop { "boss24", ENEMY_BOSS_6, 21 },
+        Drop { "boss31", ENEMY_BOSS_7, 29 }, Drop { "boss32", ENEMY_BOSS_8, 54 },
+        Drop { "boss33", ENEMY_BOSS_9, 84 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossTest, ChangingBossIsOutOfReachUntilTheNewOneLands)

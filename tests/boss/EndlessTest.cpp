@@ -2,6 +2,7 @@
 
 #include "content/LevelManager.h"
 #include "content/LevelNumbers.h"
+#include "engine/base/Random.h"
 #include "game/run/GameEndlessLayer.h"
 #include "persistence/GameManager.h"
 #include "tests/run/RunFixture.h"
@@ -15,12 +16,16 @@ constexpr int kTableEnd = 30;
 class EndlessTest : public RunTest {
 protected:
     // Every regular table the same short one: a row at 10 (fast flight) and the last at 30.
-    GameEndlessLayer* startEndless()
+    void writeTables(int lastRow = kTableEnd) const
     {
         const std::string table = row(10, 30, { kNothing, kNothing, kNothing, kNothing, kNothing })
-            + row(kTableEnd, 30, { kNothing, kNothing, kNothing, kNothing, kNothing });
+            + row(lastRow, 30, { kNothing, kNothing, kNothing, kNothing, kNothing });
         for (int level = 1; level <= 30; ++level)
             writeLevel(level, table);
+    }
+    GameEndlessLayer* startEndless(int lastRow = kTableEnd)
+    {
+        writeTables(lastRow);
         LevelManager::sharedLevelManager()->setCurrentLevel(levels::kEndlessLevel);
         auto scene = GameEndlessLayer::createScene();
         if (!scene) return nullptr;
@@ -54,6 +59,42 @@ TEST_F(EndlessTest, NextTableStartsWhereTheLastRowOfTheCurrentOneIs)
     EXPECT_GE(endless->getCurrentDistance(), 2 * kTableEnd); // one distance over both tables
     EXPECT_EQ(endless->getRunResult(), RunResult::Running);
     EXPECT_FLOAT_EQ(marker->getPositionX(), markerX);
+}
+
+// A seed whose next gameplay draw leaves `remainder` modulo 30.
+long seedDrawing(long remainder)
+{
+    for (long seed = 1;; ++seed) {
+        sk::GameRandom::seed(seed);
+        if (sk::GameRandom::draw() % 30 == remainder) return seed;
+    }
+}
+
+TEST_F(EndlessTest, TableIsTheDrawModuloThirtyPlusOne)
+{
+    writeTables();
+    for (long remainder : { 0L, 14L, 29L }) {
+        sk::GameRandom::seed(seedDrawing(remainder));
+        LevelManager::sharedLevelManager()->setCurrentLevel(levels::kEndlessLevel);
+        ASSERT_NE(GameEndlessLayer::create(), nullptr) << remainder;
+        EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), remainder + 1);
+    }
+}
+
+// The next table starts on the first frame whose distance since the table's start reaches
+// the table's last row: not a frame later. At 1.5 points a frame from 10.0 the run passes
+// 31 exactly, so the switch comes at 31.
+TEST_F(EndlessTest, TableSwitchesOnTheFrameItsLastRowIsReached)
+{
+    constexpr int kLastRow = 31;
+    GameEndlessLayer* endless = startEndless(kLastRow);
+    ASSERT_NE(endless, nullptr);
+    for (int frame = 0; frame < 1200 && endless->getTableStartDistance() == 0; ++frame) {
+        ASSERT_LT(endless->getCurrentDistance(), kLastRow) << "the table is used up but still running";
+        harness.runFrames(1);
+    }
+    EXPECT_FLOAT_EQ(endless->getTableStartDistance(), kLastRow);
+    EXPECT_FLOAT_EQ(endless->getCurrentDistance(), kLastRow);
 }
 
 TEST_F(EndlessTest, FailedRunLeavesEveryStarAsItWas)

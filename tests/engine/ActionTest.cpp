@@ -369,3 +369,55 @@ TEST_F(ActionTest, TargetsLeavingAndActionsEndingMidPassLeaveTheOthersInTheirOrd
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
 }
+namespace {
+
+// Frames longer than the loop's delay: each run's overflow starts the next one, so a
+// forever loop of a 0.5 s delay runs six times in ten 0.3 s frames, not five.
+TEST(ActionManagerTest, ForeverCarriesOverflowAcrossLongFrames)
+{
+    const RefPtr<sk::ActionManager> manager = sk::makeRef<sk::ActionManager>();
+    const RefPtr<Node> node = Node::create();
+    std::vector<int> frames;
+    int frame = 0;
+    manager->addAction(sk::RepeatForever::create(sk::Sequence::create({ sk::DelayTime::create(0.5f),
+                           sk::CallFunc::create([&] { frames.push_back(frame); }) })),
+        node);
+    for (frame = 1; frame <= 10; ++frame)
+        manager->update(0.3f);
+    EXPECT_EQ(frames, (std::vector<int> { 2, 4, 5, 7, 9, 10 }));
+    manager->forgetTarget(node);
+}
+
+// An action started while the actions run (from a call inside one) waits for the next
+// frame, whichever node it runs on: its own, one already visited, one still to come or
+// a new one. Then it advances exactly as one started between frames.
+TEST_F(ActionTest, AnActionStartedDuringThePassFirstAdvancesInTheNextFrame)
+{
+    auto move = [] { return sk::MoveBy::create(1.0f, { 60, 0 }); };
+    auto reference = addNode();
+    reference->runAction(move());
+    harness.runFrames(1);
+    const float oneFrame = reference->getPositionX() - 10;
+    ASSERT_GT(oneFrame, 0);
+
+    auto visited = addNode(); // its actions run before the caller's
+    visited->runAction(sk::DelayTime::create(5));
+    auto caller = addNode();
+    auto later = addNode(); // its actions run after the caller's
+    later->runAction(sk::DelayTime::create(5));
+    RefPtr<Node> fresh = Node::create();
+    root->addChild(fresh);
+    fresh->setPosition(10, 20);
+    caller->runAction(sk::CallFunc::create([&] {
+        for (Node* node : { visited.get(), caller.get(), later.get(), fresh.get() })
+            node->runAction(move());
+    }));
+    harness.runFrames(1);
+    for (Node* node : { visited.get(), caller.get(), later.get(), fresh.get() })
+        EXPECT_FLOAT_EQ(node->getPositionX(), 10) << "moved in the frame it was started";
+    harness.runFrames(1);
+    for (Node* node : { visited.get(), caller.get(), later.get(), fresh.get() })
+        EXPECT_FLOAT_EQ(node->getPositionX() - 10, oneFrame);
+}
+
+} // namespace

@@ -47,6 +47,8 @@ public:
         if (onBack) onBack();
     }
 
+    void setClaims(bool claims) { claims_ = claims; }
+
     std::function<void()> onBegan, onEnded, onBack;
     Vec2 lastLocation, lastStart;
 
@@ -111,6 +113,49 @@ TEST_F(InputTest, OnlyClaimantsHearTheRestOfATouch)
     EXPECT_EQ(taker->lastLocation, Vec2(100, 50));
     EXPECT_EQ(taker->lastStart, Vec2(0, 0));
     EXPECT_EQ(passer->lastLocation, Vec2(0, 0));
+}
+
+struct Release {
+    const char* name;
+    bool cancelled; // else ended
+};
+
+class ClaimReleaseTest : public InputTest, public testing::WithParamInterface<Release> { };
+
+// Ending or cancelling a touch gives up every claim on it: the next touch of the same
+// finger belongs to whoever claims that one.
+TEST_P(ClaimReleaseTest, EndOrCancelReleasesTheClaim)
+{
+    auto* first = add("first", -10, false);
+    add("second", 0, false, true);
+    harness.touchDown({ 1, 1 }, 3);
+    if (GetParam().cancelled)
+        harness.touchCancel({ 1, 1 }, 3);
+    else
+        harness.touchUp({ 1, 1 }, 3);
+    first->setClaims(false);
+    log.clear();
+    harness.touchDown({ 2, 2 }, 3);
+    harness.touchMove({ 4, 4 }, 3);
+    harness.touchUp({ 4, 4 }, 3);
+    EXPECT_EQ(
+        log, (std::vector<std::string> { "first:began", "second:began", "second:moved", "second:ended" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClaimReleaseTest,
+    testing::Values(Release { "ended", false }, Release { "cancelled", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A finger whose end never arrived (its screen went away mid-touch) goes down again:
+// the old touch is cancelled and the new one is dispatched, so the finger is not lost.
+TEST_F(InputTest, FingerDownAgainWithoutAnEndCancelsTheOldTouch)
+{
+    add("screen", 0, true);
+    harness.touchDown({ 10, 10 }, 7);
+    harness.touchDown({ 20, 20 }, 7);
+    harness.touchUp({ 20, 20 }, 7);
+    EXPECT_EQ(log,
+        (std::vector<std::string> { "screen:began", "screen:cancelled", "screen:began", "screen:ended" }));
 }
 
 TEST_F(InputTest, EqualPrioritiesServeTheLastRegisteredFirst)

@@ -145,3 +145,39 @@ TEST_F(SchedulerTest, PausedTargetsNeitherRunNorAccumulateTime)
 }
 
 } // namespace
+
+namespace {
+
+struct DelayedRepeat {
+    const char* name;
+    float frame; // seconds a frame
+    int frames;
+    std::vector<std::string> runs;
+    std::vector<float> received;
+};
+
+class DelayedRepeatTest : public SchedulerTest, public testing::WithParamInterface<DelayedRepeat> { };
+
+// A 0.5 s step delayed by 1.0 s, repeated 3 times: the first run comes on the frame the
+// delay is reached and receives the delay; the time beyond the delay counts toward the
+// next interval, even within the same frame.
+TEST_P(DelayedRepeatTest, FirstRunEndsTheDelayAndItsOvershootCounts)
+{
+    const DelayedRepeat& c = GetParam();
+    scheduler.schedule(&targetA, "late", recorder("late"), 0.5f, 3, 1.0f);
+    runFrames(c.frames, c.frame);
+    EXPECT_EQ(log, c.runs);
+    ASSERT_EQ(received.size(), c.received.size());
+    for (size_t i = 0; i < received.size(); ++i)
+        EXPECT_FLOAT_EQ(received[i], c.received[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, DelayedRepeatTest,
+    testing::Values(DelayedRepeat { "short_frames", 0.3f, 12, { "late@4", "late@5", "late@7", "late@9" },
+                        { 1.0f, 0.5f, 0.5f, 0.5f } },
+        DelayedRepeat { "one_long_frame", 1.7f, 1, { "late@1", "late@1" }, { 1.0f, 0.5f } },
+        DelayedRepeat { "sixtieths", 1.0f / 60, 150, { "late@60", "late@90", "late@120", "late@150" },
+            { 1.0f, 0.5f, 0.5f, 0.5f } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

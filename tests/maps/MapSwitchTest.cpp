@@ -3,6 +3,7 @@
 #include "tests/maps/MapFixture.h"
 
 #include "content/LevelManager.h"
+#include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "online/DownloadManager.h"
@@ -70,7 +71,7 @@ TEST_F(MapSwitchTest, WithThePackTheMapsSwitchBothWays)
     EXPECT_FLOAT_EQ(second->getScale(), 5.0f);
     harness.runSeconds(0.5f);
     EXPECT_FLOAT_EQ(second->getScale(), 1.0f);
-    // Below level 31 nothing on the second map is playable and it shows its top.
+    // Below level 31 nothing on the second map is playable.
     EXPECT_FALSE(mapWidget("Image_pointer")->isEnabled());
     tapMapWidget("Button_level_31");
     EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), 1);
@@ -97,6 +98,60 @@ TEST_F(MapSwitchTest, TheSecondMapPlaysOnlyUpToTheAvailableLevel)
         tapMapWidget("Button_level_" + std::to_string(c.tapped));
         EXPECT_EQ(LevelManager::sharedLevelManager()->getCurrentLevel(), c.opens ? c.tapped : 1);
         EXPECT_EQ(findNode<GameConfirmLayer>() != nullptr, c.opens);
+    }
+}
+
+// Whether the widget's centre is on the screen as the map opened, without scrolling.
+bool onScreen(const sk::Widget* widget)
+{
+    const sk::Size size = widget->getContentSize();
+    const sk::Vec2 at = widget->convertToWorldSpace({ size.width / 2, size.height / 2 });
+    return at.y > 0 && at.y < 960 && at.x > 0 && at.x < 640;
+}
+
+TEST_F(MapSwitchTest, TheSecondMapOpensWhereItsFirstLevelIs)
+{
+    installPackFromSources();
+    for (int available : { 3, 30, 31 }) {
+        SCOPED_TRACE(available);
+        setProgress(available);
+        ASSERT_NE(open<SelectLevelLayer2>(), nullptr);
+        harness.runSeconds(0.1f);
+        EXPECT_TRUE(onScreen(mapWidget("Button_level_31")));
+        EXPECT_TRUE(onScreen(mapWidget("Button_previous")));
+    }
+}
+
+struct Gates {
+    int stars;
+    const char* gate4; // its count while closed, "" once open
+    const char* gate5;
+};
+
+TEST_F(MapSwitchTest, TheSecondMapsBonusGatesFollowTheTotalStars)
+{
+    installPackFromSources();
+    for (const Gates c :
+        { Gates { 98, "98/99", "98/111" }, Gates { 99, "", "99/111" }, Gates { 126, "", "" } }) {
+        SCOPED_TRACE(c.stars);
+        std::map<int, int> stars;
+        for (int level = 1, left = c.stars; left > 0; ++level, left -= 3)
+            stars[level] = std::min(3, left);
+        setProgress(42, stars);
+        ASSERT_NE(open<SelectLevelLayer2>(), nullptr);
+        for (const auto& [name, label] :
+            { std::pair { "Button_bonus_4", c.gate4 }, { "Button_bonus_5", c.gate5 } }) {
+            sk::Widget* gate = mapWidget(name);
+            const bool isOpen = std::string(label).empty();
+            const auto* count
+                = static_cast<sk::BitmapLabel*>(gate->seekWidgetByName("BitmapLabel_lockstarCount"));
+            EXPECT_EQ(count->isVisible(), !isOpen) << name;
+            if (!isOpen) {
+                EXPECT_EQ(count->getStringValue(), label) << name;
+            }
+            EXPECT_EQ(gate->seekWidgetByName("Image_lockstar")->isVisible(), !isOpen) << name;
+            EXPECT_EQ(pictureOf(gate), isOpen ? "ui/level_bonus.png" : "ui/bonus_lock.png") << name;
+        }
     }
 }
 

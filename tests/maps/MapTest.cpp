@@ -304,6 +304,7 @@ TEST_F(FirstMapTest, BonusGatesOpenByTotalStars)
         sk::Widget* gate = mapWidget(c.gate);
         const bool open = std::string(c.label).empty();
         EXPECT_EQ(gate->seekWidgetByName("Image_lockstar")->isVisible(), !open);
+        EXPECT_EQ(gate->seekWidgetByName("BitmapLabel_lockstarCount")->isVisible(), !open);
         EXPECT_EQ(pictureOf(gate), open ? "ui/level_bonus.png" : "ui/bonus_lock.png");
         if (!open) {
             const auto* count

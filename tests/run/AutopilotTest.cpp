@@ -54,6 +54,27 @@ TEST_F(AutopilotTest, TurnsDownAPaidRelive)
     EXPECT_EQ(GameManager::sharedGameManager()->getCoinCount(), 100000);
 }
 
+// The first pilot's finger is still down when its run fails and the scene goes; the
+// next run's pilot must still be able to fly (back-to-back runs in one process).
+TEST_F(AutopilotTest, NextRunFliesAfterARunEndedWithTheFingerDown)
+{
+    const std::array<int, 5> wall { BARRIER_1, BARRIER_2, BARRIER_3, BARRIER_4, BARRIER_5 };
+    GameLayer* first
+        = fly(row(20, 8, wall) + row(60, 8, { kNothing, kNothing, kNothing, kNothing, kNothing }));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(finish(first));
+    ASSERT_EQ(first->getRunResult(), RunResult::Failed);
+
+    // One barrier in the role's lane: she has to move aside.
+    GameLayer* next = fly(row(20, 8, { kNothing, kNothing, BARRIER_1, kNothing, kNothing })
+        + row(60, 8, { kNothing, kNothing, kNothing, kNothing, kNothing }));
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, first);
+    ASSERT_TRUE(finish(next));
+    EXPECT_EQ(next->getRunResult(), RunResult::Passed);
+    EXPECT_EQ(next->getDeathCount(), 0);
+}
+
 class AutopilotTrapTest : public AutopilotTest, public testing::WithParamInterface<int> { };
 
 TEST_P(AutopilotTrapTest, GetsOutOfABarrierRowWithStrongEnemiesBesideIt)

@@ -13,6 +13,7 @@
 #include "ui/maps/SelectLevelLayer2.h"
 #include "ui/startup/StoryTransitionLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -173,45 +174,150 @@ TEST_F(FlowTest, ARestartOfTheLevelDecodesNoneOfItsArtAgain)
         EXPECT_EQ(sk::TextureCache::shared().textureForKey(art[i]), decoded[i]) << art[i] << " was decoded again";
 }
 
-TEST_F(FlowTest, FailedRunSavesCoinsKillsAndOverwritesStars)
+struct EndCase {
+    const char* name;
+    int storedStars;
+    bool abandoned; // left through pause -> menu, else failed
+};
+
+class RunEndTest : public FlowTest, public testing::WithParamInterface<EndCase> { };
+
+// A run that ends without passing still adds its coins, kills, score and distance, but
+// never touches the level's stars.
+TEST_P(RunEndTest, UnpassedRunSavesTotalsAndKeepsTheStars)
 {
-    profile()->setLevelStarCount(1, 3);
+    const EndCase& c = GetParam();
+    profile()->setLevelStarCount(1, c.storedStars);
     profile()->setCoinCount(0);
     GameLayer* game = start();
     ASSERT_NE(game, nullptr);
     placeItem(kRolePoint, ITEM_COIN_BIG);
-    placeEnemy({ 320, 400 }, ENEMY_NORMAL_3, 1);
-    harness.runFrames(30);
-    ASSERT_EQ(game->getKillCount(), 1);
+    for (int i = 0; i < 4; ++i) // a third of the level: two stars if it were passed
+        placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_3, 1);
+    harness.runFrames(90);
+    ASSERT_EQ(game->getKillCount(), 4);
     const int coins = game->getCurrentCoinCount();
     ASSERT_GE(coins, 10);
 
-    hitRole();
-    harness.runSeconds(0.6f); // no coins for a relive: the run fails
-    EXPECT_EQ(game->getRunResult(), RunResult::Failed);
+    if (c.abandoned) {
+        ASSERT_TRUE(tapWidget("Button_pause"));
+        harness.runSeconds(0.5f);
+        ASSERT_TRUE(tapWidget("Button_menu"));
+    } else {
+        hitRole();
+        harness.runSeconds(0.6f); // no coins for a relive: the run fails
+        EXPECT_EQ(game->getRunResult(), RunResult::Failed);
+    }
     EXPECT_EQ(profile()->getCoinCount(), coins);
-    EXPECT_EQ(profile()->getTotalKill(), 1);
-    EXPECT_EQ(profile()->getHighScore(), 40);
+    EXPECT_EQ(profile()->getTotalKill(), 4);
+    EXPECT_EQ(profile()->getHighScore(), game->getCurrentScore());
+    EXPECT_GT(profile()->getHighScore(), 0);
     EXPECT_EQ(profile()->getFarthestDistance(), static_cast<int>(game->getCurrentDistance()));
-    EXPECT_EQ(profile()->getLevelStarCount(1), 1); // 1 kill of 12 enemies
+    EXPECT_EQ(profile()->getLevelStarCount(1), c.storedStars);
+    EXPECT_EQ(game->getSavedStars(), 0);
 }
 
-TEST_F(FlowTest, StarsAndAchievementStepsFollowTheSavedTotals)
+INSTANTIATE_TEST_SUITE_P(Ends, RunEndTest,
+    testing::Values(EndCase { "failed_replay_keeps_three", 3, false },
+        EndCase { "failed_first_try_gives_none", 0, false },
+        EndCase { "abandoned_replay_keeps_three", 3, true },
+        EndCase { "abandoned_first_try_gives_none", 0, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FlowTest, PassedRunSavesItsStarsEvenBelowTheStoredOnes)
 {
-    AchievementManager* achievements = AchievementManager::sharedAchievementManager();
-    profile()->addTotalKill(997);
+    profile()->setLevelStarCount(1, 3);
     GameLayer* game = start();
     ASSERT_NE(game, nullptr);
-    for (int i = 0; i < 4; ++i)
+    placeEnemy({ 320, 400 }, ENEMY_NORMAL_3, 1);
+    harness.runFrames(30);
+    ASSERT_EQ(game->getKillCount(), 1);
+    game->getRole()->setInvincible(true);
+    ASSERT_TRUE(harness.runUntil([&] { return game->getRunResult() != RunResult::Running; }, 2000));
+    EXPECT_EQ(game->getRunResult(), RunResult::Passed);
+    EXPECT_EQ(game->getSavedStars(), 1); // 1 kill of 12 enemies
+    EXPECT_EQ(profile()->getLevelStarCount(1), 1);
+}
+
+struct StarStep {
+    const char* name;
+    int kills; // of the level's six
+    int stars;
+};
+
+class StarStepTest : public FlowTest, public testing::WithParamInterface<StarStep> { };
+
+// Six counted enemies beside the role's lane (a third is 2), then the end.
+std::string sixEnemyLevel()
+{
+    std::string rows;
+    for (int d = 20; d <= 40; d += 20)
+        rows += row(d, 10, { ENEMY_NORMAL_1, ENEMY_NORMAL_1, kNothing, ENEMY_NORMAL_1, kNothing });
+    return rows + row(100, 10, { kNothing, kNothing, kNothing, kNothing, kNothing });
+}
+
+// Stars step up at a third and at two thirds of the level's enemies, and stop at three.
+TEST_P(StarStepTest, PassedRunEarnsStarsByTheShareOfKills)
+{
+    const StarStep& c = GetParam();
+    AchievementManager* achievements = AchievementManager::sharedAchievementManager();
+    profile()->addTotalKill(1000 - c.kills); // the run's kills reach the second KILL_ENEMY step
+    GameLayer* game = start(1, ROLE_LADY, sixEnemyLevel());
+    ASSERT_NE(game, nullptr);
+    game->getRole()->setInvincible(true); // the placed enemies' shots miss
+    for (int i = 0; i < c.kills; ++i)
         placeEnemy({ 320, 400.0f + 60 * i }, ENEMY_NORMAL_1, 1);
-    harness.runFrames(90);
-    ASSERT_EQ(game->getKillCount(), 4);
-    game->saveGameData();
-    EXPECT_EQ(game->getSavedStars(), 2); // a third of twelve
+    ASSERT_TRUE(harness.runUntil([&] { return game->getKillCount() >= c.kills; }, 600));
+    // Out of play from now on: the table's own enemies and the drops (a rush item would
+    // kill) fly past while the level runs to its end.
+    game->getRole()->setShooting(false);
+    game->getRole()->setActive(false);
+    ASSERT_TRUE(harness.runUntil([&] { return game->getRunResult() != RunResult::Running; }, 2000));
+    ASSERT_EQ(game->getKillCount(), c.kills) << "no other kill on the way";
+    EXPECT_EQ(game->getSavedStars(), c.stars);
+    EXPECT_EQ(profile()->getLevelStarCount(1), c.stars);
     const Achievement* kills = achievements->getAchievementByName("KILL_ENEMY");
-    EXPECT_EQ(kills->getAchievementStepState(2), ACHIEVEMENT_UNLOCKED); // 1001 kills
+    EXPECT_EQ(kills->getAchievementStepState(2), ACHIEVEMENT_UNLOCKED); // exactly 1000 kills
     EXPECT_EQ(kills->getAchievementStepState(3), ACHIEVEMENT_LOCKED);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, StarStepTest,
+    testing::Values(StarStep { "below_a_third", 1, 1 }, StarStep { "a_third", 2, 2 },
+        StarStep { "below_two_thirds", 3, 2 }, StarStep { "two_thirds", 4, 3 },
+        StarStep { "every_enemy", 6, 3 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StarTotal {
+    const char* name;
+    int otherStars; // stored for levels 2 and on
+    int step; // of STAR_COUNT that the passed run's one star reaches
+    bool unlocked;
+};
+
+class StarTotalTest : public FlowTest, public testing::WithParamInterface<StarTotal> { };
+
+// Each STAR_COUNT step opens at exactly its total of stars, not one star later.
+TEST_P(StarTotalTest, StarCountStepOpensAtItsTotal)
+{
+    const StarTotal& c = GetParam();
+    for (int level = 2, left = c.otherStars; left > 0; ++level, left -= 3)
+        profile()->setLevelStarCount(level, std::min(3, left));
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    game->getRole()->setInvincible(true);
+    ASSERT_TRUE(harness.runUntil([&] { return game->getRunResult() != RunResult::Running; }, 2000));
+    ASSERT_EQ(game->getSavedStars(), 1);
+    ASSERT_EQ(profile()->getTotalStarCount(), c.otherStars + 1);
+    const Achievement* stars
+        = AchievementManager::sharedAchievementManager()->getAchievementByName("STAR_COUNT");
+    EXPECT_EQ(stars->getAchievementStepState(c.step) == ACHIEVEMENT_UNLOCKED, c.unlocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, StarTotalTest,
+    testing::Values(StarTotal { "twenty_one", 20, 1, true }, StarTotal { "twenty", 19, 1, false },
+        StarTotal { "thirty_three", 32, 2, true }, StarTotal { "ninety", 89, 5, true },
+        StarTotal { "eighty_nine", 88, 5, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PassCase {
     const char* name;

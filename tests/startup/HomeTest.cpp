@@ -86,6 +86,41 @@ TEST_F(HomeTest, TheServiceLineShowsTheCreditOnlyFromTheTenthTap)
     EXPECT_NE(screenOf<HomeLayer>(), nullptr) << "a tap on the line is not a start";
 }
 
+struct Rhythm {
+    const char* name;
+    int holdFrames; // finger down
+    int gapFrames; // finger up, before the next tap
+};
+
+class KefuRhythmTest : public HomeTest, public testing::WithParamInterface<Rhythm> { };
+
+// A person taps far slower than one tap a frame: ten taps can take longer than the
+// idle time, and each tap on the line is not idling.
+TEST_P(KefuRhythmTest, TheTenthTapShowsTheCreditAtAPersonsPace)
+{
+    const Rhythm& r = GetParam();
+    showHome();
+    const std::string line = labelText("Label_kefu");
+    const sk::Vec2 at = centreOf("Label_kefu");
+    for (int tap = 1; tap <= HomeLayer::kCreditTap; ++tap) {
+        harness.touchDown(at);
+        harness.runFrames(r.holdFrames);
+        harness.touchUp(at);
+        ASSERT_NE(screenOf<HomeLayer>(), nullptr) << "tap " << tap;
+        if (tap < HomeLayer::kCreditTap) harness.runFrames(r.gapFrames);
+    }
+    EXPECT_NE(labelText("Label_kefu"), line);
+    // The attract film waits for 8 s without a tap.
+    harness.runSeconds(HomeLayer::kIdleSeconds - 0.2f);
+    EXPECT_NE(screenOf<HomeLayer>(), nullptr);
+    harness.runSeconds(0.4f);
+    EXPECT_NE(screenOf<StoryBeginLayer>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, KefuRhythmTest,
+    testing::Values(Rhythm { "quick", 4, 8 }, Rhythm { "one_a_second", 6, 54 }, Rhythm { "slow", 20, 100 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HomeTest, TheTuneLoopsOnlyWithSoundOn)
 {
     launch();
@@ -152,6 +187,37 @@ TEST_F(HomeTest, IdlingForEightSecondsPlaysTheAttractFilmExceptOnTheFirstStart)
         }
     }
 }
+
+struct Return {
+    const char* name;
+    int filmFrames; // of the attract film before the finger goes down on it
+    int holdFrames; // finger down on the film, then up on the home screen
+};
+
+class FilmReturnTest : public HomeTest, public testing::WithParamInterface<Return> { };
+
+// Back from the attract film, the home screen takes the very next tap: nothing of the
+// touch that left the film holds on to the finger.
+TEST_P(FilmReturnTest, TheHomeScreenTakesTheNextTap)
+{
+    const Return& r = GetParam();
+    showHome();
+    harness.runSeconds(HomeLayer::kIdleSeconds + 0.1f);
+    ASSERT_NE(screenOf<StoryBeginLayer>(), nullptr);
+    harness.runFrames(r.filmFrames);
+    harness.touchDown({ 320, 600 });
+    harness.runFrames(r.holdFrames);
+    harness.touchUp({ 320, 600 });
+    ASSERT_NE(screenOf<HomeLayer>(), nullptr);
+    harness.runFrames(20);
+    harness.tap({ 320, 600 });
+    EXPECT_EQ(screenOf<HomeLayer>(), nullptr) << "the tap opened the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rhythms, FilmReturnTest,
+    testing::Values(Return { "at_once_quick", 0, 1 }, Return { "at_once_held", 0, 20 },
+        Return { "later_quick", 120, 2 }, Return { "later_held", 120, 30 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeTest, TheBackKeyOfTheOperatorsPlayersAsksThePlatform)
 {

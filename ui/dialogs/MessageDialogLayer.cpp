@@ -4,12 +4,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/PlatformInfo.h"
+#include "ui/dialogs/DialogText.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr float kEnglishLineScale = 0.8f;
 constexpr float kLoneLineDrop = 20;
 constexpr float kSingleTextFontSize = 30;
+constexpr float kGlyphOverhang = 4;
 
 } // namespace
 
@@ -30,29 +35,41 @@ bool MessageDialogLayer::initMessage(BaseLayer* owner, const char* text1, const 
 
 void MessageDialogLayer::showLines(const char* text1, const char* text2)
 {
-    const bool english = PlatformInfo::getLanguage() == "en";
     auto* first = dynamic_cast<sk::BitmapLabel*>(findWidget("BitmapLabel_content1"));
     auto* second = dynamic_cast<sk::BitmapLabel*>(findWidget("BitmapLabel_content2"));
-    auto show = [english](sk::BitmapLabel* line, const char* text) {
-        if (!line) return;
-        if (!text) {
-            line->setVisible(false);
-            return;
-        }
+    const auto* area = dynamic_cast<const sk::Label*>(findWidget("Label_content"));
+    if (!first || !second || !area) return;
+    // As laid out: the centres of a one-line first and second text; a lone first one sits
+    // 20 lower, a lone second one where it is.
+    const float firstY = first->getPositionY();
+    const float secondY = second->getPositionY();
+    const float pitch = firstY - secondY;
+    float centreY = (firstY + secondY) / 2;
+    if (!text2) centreY = firstY - kLoneLineDrop;
+    if (!text1) centreY = secondY;
+
+    std::vector<sk::BitmapLabel*> shown;
+    for (auto [line, text] : { std::pair { first, text1 }, std::pair { second, text2 } }) {
+        line->setVisible(text != nullptr);
+        if (!text) continue;
         line->setText(text);
-        if (english) line->setScale(kEnglishLineScale);
-    };
-    show(first, text1);
-    show(second, text2);
-    if (!text2 && first) first->setPositionY(first->getPositionY() - kLoneLineDrop);
+        shown.push_back(line);
+    }
+    // The texts share the box the one-text variants write in, less the room glyphs may
+    // take beyond their advance (the fonts' outline).
+    const sk::Size areaSize = area->label().getDimensions();
+    const TextBox box { area->getPosition(),
+        { areaSize.width - 2 * kGlyphOverhang, areaSize.height - 2 * kGlyphOverhang } };
+    const float scale = PlatformInfo::getLanguage() == "en" ? kEnglishLineScale : 1.0f;
+    fitParagraphs(shown, scale, pitch, centreY, box);
 }
 
 void MessageDialogLayer::showSingleText(const char* text)
 {
     auto* label = dynamic_cast<sk::Label*>(findWidget("Label_content"));
     if (!label) return;
-    label->setFontSize(kSingleTextFontSize);
     label->setText(text ? text : "");
+    fitAreaText(*label, kSingleTextFontSize);
 }
 
 void MessageDialogLayer::button_confirm_touchEvent()

@@ -315,18 +315,18 @@ void LevelMapLayer::setCurrentStarCount(int stars)
                 label->setText(std::to_string(stars) + "/" + std::to_string(gate.stars));
             continue;
         }
-        if (sk::Widget* lock = button->seekWidgetByName("Image_lockstar")) lock->setVisible(false);
+        // An open gate shows neither the lock nor the count it was waiting for.
+        for (const char* lockMark : { "Image_lockstar", "BitmapLabel_lockstarCount" })
+            if (sk::Widget* mark = button->seekWidgetByName(lockMark)) mark->setVisible(false);
         button->loadTextureNormal("ui/level_bonus.png");
     }
 }
 
 void LevelMapLayer::scrollToCurrentLevel(int available)
 {
-    if (available < description.firstLevel) {
-        scrollView_->scrollToPercentVertical(0, 0.01f, false);
-        return;
-    }
-    sk::Button* button = levelButtons_[std::min(available, description.lastLevel) - description.firstLevel];
+    // A map the player has not reached yet opens at its first level (and the way back).
+    const int level = std::clamp(available, description.firstLevel, description.lastLevel);
+    sk::Button* button = levelButtons_[level - description.firstLevel];
     if (!button) return;
     const float y = button->getPositionY();
     const float h = scrollView_->getInnerContainerSize().height - kVisibleHeight;

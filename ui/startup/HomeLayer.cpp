@@ -117,6 +117,9 @@ void HomeLayer::start()
 
 void HomeLayer::kefuTapped(sk::Label& kefu)
 {
+    // A tap that keeps the player here is not idling: the film waits 8 s from the last one.
+    unschedule(kIdleKey);
+    schedule4StoryBegin();
     if (++kefuTaps_ == kCreditTap) kefu.setText(kDeveloperCredit);
 }
 
