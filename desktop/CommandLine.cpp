@@ -93,6 +93,12 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
                 o.battleSeconds = parseSeconds(v);
                 return o.battleSeconds.has_value();
             } },
+        { "--renderer",
+            [](CommandLine& o, const std::string& v) {
+                if (v != "gl" && v != "software") return false;
+                o.renderer = v == "gl" ? RendererChoice::Gl : RendererChoice::Software;
+                return true;
+            } },
         { "--level",
             [](CommandLine& o, const std::string& v) {
                 o.level = parseInteger<int>(v);
@@ -150,6 +156,7 @@ const char* usageText()
            "  --autoplay             the built-in pilot flies the runs and the boss battles\n"
            "  --battle-seconds S     exit S seconds after a boss battle opens\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
+           "  --renderer gl|software drawing backend (default: gl in a window, software headless)\n"
            "  --report FILE          write a JSON run report at exit\n"
            "  --frame-times FILE     write each headless frame's logic time (microseconds), one a line\n"
            "  --analytics-url URL    analytics server base URL\n"
@@ -157,6 +164,12 @@ const char* usageText()
            "  --content-url URL      level-pack server base URL\n"
            "  --download-pack        start the level-pack download at launch\n"
            "  --help                 print this text and exit\n";
+}
+
+RendererChoice rendererFor(const CommandLine& options)
+{
+    if (options.renderer) return *options.renderer;
+    return options.headless ? RendererChoice::Software : RendererChoice::Gl;
 }
 
 std::optional<uint64_t> battleFrames(const CommandLine& options)

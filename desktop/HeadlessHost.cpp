@@ -1,13 +1,11 @@
 #include "desktop/FrameTimes.h"
+#include "desktop/HostRenderer.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
 #include "engine/loop/Director.h"
 #include "engine/loop/HeadlessLoop.h"
-#include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/Scene.h"
-
-#include <memory>
 
 namespace desktop {
 
@@ -16,8 +14,9 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     sk::Director& director = sk::Director::shared();
     // Drawing a frame in software costs far more than its logic, so the run goes
     // undrawn and only the state after the last frame is drawn for the screenshot.
-    std::unique_ptr<sk::OffscreenRenderer> renderer;
-    if (!options.screenshot.empty()) renderer = std::make_unique<sk::OffscreenRenderer>(options.frameSize);
+    HeadlessDrawing drawing;
+    if (!options.screenshot.empty()) drawing = createHeadlessRenderer(options);
+    sk::Renderer* renderer = drawing.renderer.get();
     startRun(options);
     sk::HeadlessLoop loop(director, clock);
     RunWatch watch(options.autoplay, battleFrames(options));
@@ -30,7 +29,7 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock)
     if (renderer && director.getRunningScene())
         renderer->drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
     const bool timesWritten = times.write();
-    const int status = finishRun(options, renderer.get(), watch.report());
+    const int status = finishRun(options, renderer, watch.report());
     return timesWritten ? status : 1;
 }
 

@@ -1,3 +1,4 @@
+#include "desktop/HostRenderer.h"
 #include "desktop/HostRun.h"
 #include "desktop/HostSetup.h"
 #include "desktop/RunWatch.h"
@@ -7,7 +8,6 @@
 #include "engine/loop/Director.h"
 #include "engine/loop/FrameStepper.h"
 #include "engine/loop/HeadlessLoop.h"
-#include "engine/render/WindowRenderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -22,7 +22,7 @@ namespace {
 constexpr float kDisplayShare = 0.9f;
 
 // A window of the frame's shape, scaled down to fit the display.
-SDL_Window* openWindow(sk::Size frame)
+SDL_Window* openWindow(sk::Size frame, uint32_t flags)
 {
     float scale = 1;
     SDL_Rect usable;
@@ -33,7 +33,7 @@ SDL_Window* openWindow(sk::Size frame)
     const int width = std::max(1, static_cast<int>(frame.width * scale));
     const int height = std::max(1, static_cast<int>(frame.height * scale));
     return SDL_CreateWindow("Skylark 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | flags);
 }
 
 // Steps of exactly one frame interval, as many as real time asks for (FrameStepper);
@@ -76,19 +76,19 @@ private:
 
 int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
 {
-    auto renderer = std::make_unique<sk::WindowRenderer>(window, options.frameSize);
-    if (!renderer->isReady()) {
+    WindowDrawing drawing = createWindowRenderer(options, window);
+    if (!drawing.renderer) {
         std::fprintf(stderr, "skylark2: cannot draw into the window: %s\n", SDL_GetError());
         return 1;
     }
     sk::AudioEngine::install(sk::SdlMixerAudioEngine::open());
     sk::Director& director = sk::Director::shared();
-    director.setRenderer(renderer.get());
+    director.setRenderer(drawing.renderer.get());
     startRun(options);
 
     installSdlTextInput();
-    WindowInput input(window, [&renderer](sk::Vec2 point) { return renderer->windowToFrame(point); });
-    RealTimeLoop loop(director, clock, *renderer);
+    WindowInput input(window, drawing.windowToFrame);
+    RealTimeLoop loop(director, clock, *drawing.renderer);
     RunWatch watch(options.autoplay, battleFrames(options));
     bool open = true;
     while (open && !director.isEnded() && !watch.finished()) {
@@ -97,7 +97,7 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
         if (open) open = loop.advance(options.frames);
         watch.observe();
     }
-    return finishRun(options, renderer.get(), watch.report());
+    return finishRun(options, drawing.renderer.get(), watch.report());
 }
 
 } // namespace
@@ -108,7 +108,7 @@ int runWindow(const CommandLine& options, sk::FakeClock* clock)
         std::fprintf(stderr, "skylark2: no display (%s); try --headless\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = openWindow(options.frameSize);
+    SDL_Window* window = openWindow(options.frameSize, prepareWindowFlags(options));
     int status = 1;
     if (window) {
         status = play(options, clock, window);

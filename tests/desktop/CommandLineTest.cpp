@@ -83,11 +83,33 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
         { "--analytics-url", "" },
         { "--content-url" },
         { "--autoplay", "yes" },
+        { "--renderer", "vulkan" },
+        { "--renderer", "" },
+        { "--renderer" },
     };
     for (const auto& args : bad) {
         const auto parsed = parseCommandLine(args);
         EXPECT_FALSE(parsed.options) << args.front();
         EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+TEST(CommandLine, RendererDefaultsToGlInAWindowAndSoftwareHeadless)
+{
+    struct Case {
+        std::vector<std::string> args;
+        desktop::RendererChoice expected;
+    };
+    const std::vector<Case> cases = {
+        { {}, desktop::RendererChoice::Gl },
+        { { "--headless" }, desktop::RendererChoice::Software },
+        { { "--headless", "--renderer", "gl" }, desktop::RendererChoice::Gl },
+        { { "--renderer", "software" }, desktop::RendererChoice::Software },
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseCommandLine(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(desktop::rendererFor(*parsed.options), c.expected) << testing::PrintToString(c.args);
     }
 }
 
