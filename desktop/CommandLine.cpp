@@ -93,6 +93,11 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
                 o.battleSeconds = parseSeconds(v);
                 return o.battleSeconds.has_value();
             } },
+        { "--record", [](CommandLine& o, const std::string& v) { return setText(o.record, v); } },
+        { "--replay", [](CommandLine& o, const std::string& v) { return setText(o.replay, v); } },
+        { "--journey", [](CommandLine& o, const std::string& v) { return setText(o.journey, v); } },
+        { "--screenshot-each-step",
+            [](CommandLine& o, const std::string& v) { return setText(o.screenshotEachStep, v); } },
         { "--renderer",
             [](CommandLine& o, const std::string& v) {
                 if (v != "gl" && v != "software") return false;
@@ -140,6 +145,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
         const std::string& value = args[++i];
         if (!(*setter)(options, value)) return { std::nullopt, "bad value '" + value + "' for " + flag };
     }
+    if (!options.replay.empty() && (!options.record.empty() || !options.journey.empty()))
+        return { std::nullopt, "--replay plays a recorded run alone (no --record, no --journey)" };
     return { options, "" };
 }
 
@@ -163,6 +170,10 @@ const char* usageText()
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"
            "  --download-pack        start the level-pack download at launch\n"
+           "  --record FILE          write every input with state checkpoints to FILE\n"
+           "  --replay FILE          play a recorded run back and check it (diverged: exit 3)\n"
+           "  --journey FILE         walk the game through FILE's steps (a step fails: exit 1)\n"
+           "  --screenshot-each-step DIR  a picture of each journey step in DIR\n"
            "  --help                 print this text and exit\n";
 }
 

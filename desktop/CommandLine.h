@@ -32,6 +32,10 @@ struct CommandLine {
     std::optional<double> battleSeconds; // end this long after a boss battle opens
     std::string frameTimes; // write each headless frame's logic time here; empty for none
     bool help = false; // print the usage and exit
+    std::string record; // --record FILE: write every input and state checkpoints here
+    std::string replay; // --replay FILE: play a recorded run back and check it
+    std::string journey; // --journey FILE: walk the game through the file's steps
+    std::string screenshotEachStep; // a picture of each journey step in this directory
     std::optional<RendererChoice> renderer; // empty: gl in a window, software headless
 };
 

@@ -40,8 +40,9 @@ SDL_Window* openWindow(sk::Size frame, uint32_t flags)
 // only the last step of a batch draws, and drawing waits for the display's vsync.
 class RealTimeLoop {
 public:
-    RealTimeLoop(sk::Director& director, sk::FakeClock* clock, sk::Renderer& renderer)
+    RealTimeLoop(sk::Director& director, sk::FakeClock* clock, sk::Renderer& renderer, HostSession& session)
         : director_(director)
+        , session_(session)
         , steps_(director, clock)
         , renderer_(renderer)
         , interval_(director.getAnimationInterval())
@@ -57,16 +58,18 @@ public:
             = stepper_.advance(double(now - last_) / double(SDL_GetPerformanceFrequency()), interval_);
         last_ = now;
         for (int i = 0; i < due; ++i) {
-            if (frameLimit && steps_.framesRun() >= *frameLimit) return false;
+            if ((frameLimit && steps_.framesRun() >= *frameLimit) || session_.finished()) return false;
             director_.setRenderer(i + 1 == due ? &renderer_ : nullptr);
-            steps_.runFrame();
+            session_.runFrame(steps_);
         }
         if (due == 0) SDL_Delay(1);
-        return !frameLimit || steps_.framesRun() < *frameLimit;
+        return (!frameLimit || steps_.framesRun() < *frameLimit) && !session_.finished();
     }
+    uint64_t framesRun() const { return steps_.framesRun(); }
 
 private:
     sk::Director& director_;
+    HostSession& session_;
     sk::HeadlessLoop steps_;
     sk::Renderer& renderer_;
     double interval_;
@@ -74,7 +77,7 @@ private:
     sk::FrameStepper stepper_;
 };
 
-int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
+int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window, HostSession& session)
 {
     WindowDrawing drawing = createWindowRenderer(options, window);
     if (!drawing.renderer) {
@@ -87,22 +90,26 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window)
     startRun(options);
 
     installSdlTextInput();
-    WindowInput input(window, drawing.windowToFrame);
-    RealTimeLoop loop(director, clock, *drawing.renderer);
+    WindowInput input(
+        window, drawing.windowToFrame, [&session](bool background) { session.noteLifecycle(background); });
+    sk::Renderer& renderer = *drawing.renderer;
+    session.setScreenshot([&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
+    RealTimeLoop loop(director, clock, renderer, session);
     RunWatch watch(options.autoplay, battleFrames(options));
     bool open = true;
     while (open && !director.isEnded() && !watch.finished()) {
         for (SDL_Event event; open && SDL_PollEvent(&event);)
-            open = feedSdlTextInput(event) || input.handle(event);
+            open = session.takesPlayerInput() ? feedSdlTextInput(event) || input.handle(event)
+                                              : event.type != SDL_QUIT;
         if (open) open = loop.advance(options.frames);
         watch.observe();
     }
-    return finishRun(options, drawing.renderer.get(), watch.report());
+    return finishRun(options, drawing.renderer.get(), watch.report(), session, loop.framesRun());
 }
 
 } // namespace
 
-int runWindow(const CommandLine& options, sk::FakeClock* clock)
+int runWindow(const CommandLine& options, sk::FakeClock* clock, HostSession& session)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "skylark2: no display (%s); try --headless\n", SDL_GetError());
@@ -111,7 +118,7 @@ int runWindow(const CommandLine& options, sk::FakeClock* clock)
     SDL_Window* window = openWindow(options.frameSize, prepareWindowFlags(options));
     int status = 1;
     if (window) {
-        status = play(options, clock, window);
+        status = play(options, clock, window, session);
         SDL_DestroyWindow(window);
     } else {
         std::fprintf(stderr, "skylark2: cannot open a window: %s\n", SDL_GetError());

@@ -39,6 +39,12 @@ DownloadManager* DownloadManager::sharedDownloadManager()
     return manager.get();
 }
 
+bool DownloadManager::isDownloadRunning()
+{
+    const auto& manager = instance();
+    return manager && manager->getIsDownloading();
+}
+
 void DownloadManager::setReportQueue(sk::GameThreadQueue* queue)
 {
     auto& manager = instance();

@@ -28,6 +28,8 @@ public:
     // the first download. Also applied to an existing singleton. Changing it (the exit step
     // clears it) cancels a running download and waits, a few seconds at most, for it to end.
     static void setReportQueue(sk::GameThreadQueue* queue);
+    // Whether a download runs, without building the singleton (which sets search paths).
+    static bool isDownloadRunning();
 
     virtual void purgeDownloadManager();
     void onError(AssetsManager320::ErrorCode code) override;
