@@ -18,3 +18,5 @@ tools/bench-check.sh build/release-tests
 cmake --preset phone-linux
 cmake --build --preset phone-linux -j "$(nproc)"
 ctest --preset phone-linux
+# Every fuzz target, briefly, so none of them rots.
+tools/fuzz.sh all 3

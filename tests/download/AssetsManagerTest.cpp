@@ -66,7 +66,8 @@ TEST_F(AssetsManagerTest, UpdateWithoutAZipUrlStartsNothing)
 
 TEST_F(AssetsManagerTest, AnUpdateRequestedWhileOneRunsIsIgnored)
 {
-    server.serve({ sk::test::buildZip(scratch.path("built.zip"), { { "a.txt", "a" } }) });
+    server.serve(
+        { sk::test::buildZip(scratch.path("built.zip"), sk::test::withManifest({ { "a.txt", "a" } })) });
     auto manager = managerFor(server.baseUrl() + "sklk/2/download.zip");
 
     manager->update();

@@ -13,6 +13,10 @@ struct ZipEntry {
     unsigned unixMode = 0;
 };
 
+// `entries` followed by the pack manifest listing every file among them, as tools/packzip
+// writes it.
+std::vector<ZipEntry> withManifest(std::vector<ZipEntry> entries);
+
 // Writes `entries` to `path` (deflated, or stored when `compress` is false) and returns the
 // archive's bytes; "" when minizip fails.
 std::string buildZip(const std::string& path, const std::vector<ZipEntry>& entries, bool compress = true);
