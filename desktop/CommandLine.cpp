@@ -144,7 +144,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
         if (!setter) return { std::nullopt, "unknown option '" + flag + "'" };
         if (i + 1 >= args.size()) return { std::nullopt, flag + " needs a value" };
         const std::string& value = args[++i];
-        if (!(*setter)(options, value)) return { std::nullopt, "bad value '" + value + "' for " + flag };
+        if (!(*setter)(options, value))
+            return { std::nullopt, std::string("bad value '").append(value).append("' for ").append(flag) };
     }
     if (!options.replay.empty() && (!options.record.empty() || !options.journey.empty()))
         return { std::nullopt, "--replay plays a recorded run alone (no --record, no --journey)" };

@@ -202,7 +202,7 @@ bool JourneyRunner::backgroundWorkInFlight()
     return requests || download;
 }
 
-JourneyRunner::Progress JourneyRunner::fail(std::string seenInstead)
+JourneyRunner::Progress JourneyRunner::fail(const std::string& seenInstead)
 {
     const JourneyStep& step = steps_[next_];
     failure_ = "journey " + file_ + ":" + std::to_string(step.line) + ": " + step.text + " — " + seenInstead;

@@ -50,7 +50,7 @@ private:
     Progress waitUntil(bool seen, const JourneyStep& step, const std::string& seenInstead);
     Progress autoplay();
     Progress expect(const JourneyStep& step);
-    Progress fail(std::string seenInstead);
+    Progress fail(const std::string& seenInstead);
     // True when a request or the download was still running (after blocking a little for it).
     bool backgroundWorkInFlight();
     void picture(const JourneyStep& step);

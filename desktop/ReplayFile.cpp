@@ -103,7 +103,7 @@ std::string eventLine(const ReplayEvent& e)
         break;
     case ReplayEventKind::Check:
         for (const auto& [name, value] : e.fields)
-            line += " " + name + "=" + value;
+            line.append(" ").append(name).append("=").append(value);
         break;
     default:
         break;

@@ -80,10 +80,12 @@ std::string ReplayPlayer::difference(const StateFields& recorded, const StateFie
     };
     for (const auto& [name, value] : recorded) {
         const std::string seen = valueIn(now, name);
-        if (seen != value) return name + " " + seen + " (recorded " + value + ")";
+        if (seen != value)
+            return std::string(name).append(" ").append(seen).append(" (recorded ").append(value).append(")");
     }
     for (const auto& [name, value] : now) {
-        if (valueIn(recorded, name) == "(none)") return name + " " + value + " (recorded (none))";
+        if (valueIn(recorded, name) == "(none)")
+            return std::string(name).append(" ").append(value).append(" (recorded (none))");
     }
     return "";
 }

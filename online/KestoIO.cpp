@@ -22,7 +22,7 @@ std::string kestoParseData(const std::string& text)
     return Base64Decode(text);
 }
 
-void KestoIO::saveDataByKeyValue(std::string key, std::string value)
+void KestoIO::saveDataByKeyValue(const std::string& key, const std::string& value)
 {
     auto& store = sk::UserDefault::shared();
     store.setStringForKey(key,
@@ -31,7 +31,7 @@ void KestoIO::saveDataByKeyValue(std::string key, std::string value)
     store.flush();
 }
 
-std::string KestoIO::loadDataByKey(std::string key)
+std::string KestoIO::loadDataByKey(const std::string& key)
 {
     return kestoParseData(sk::UserDefault::shared().getStringForKey(key));
 }

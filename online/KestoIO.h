@@ -11,9 +11,9 @@ std::string kestoParseData(const std::string& text);
 class KestoIO {
 public:
     // Stores kestoSaveData(value) under `key` and flushes the store.
-    void saveDataByKeyValue(std::string key, std::string value);
+    void saveDataByKeyValue(const std::string& key, const std::string& value);
     // kestoParseData of the text under `key` ("" when absent).
-    std::string loadDataByKey(std::string key);
+    std::string loadDataByKey(const std::string& key);
     // False on the first call on a device, true on every later one.
     bool isHaveSaveFile();
 };

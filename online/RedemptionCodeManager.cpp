@@ -100,12 +100,12 @@ Json::Value RedemptionCodeManager::getPostData(const std::string& code) const
     return data;
 }
 
-std::string RedemptionCodeManager::MD5Encode(std::string name) const
+std::string RedemptionCodeManager::MD5Encode(const std::string& name) const
 {
     return kvEncodeName(encryptionFlag_, name);
 }
 
-std::string RedemptionCodeManager::EncryptionEncode(std::string text) const
+std::string RedemptionCodeManager::EncryptionEncode(const std::string& text) const
 {
     return kvEncodeValue(encryptionFlag_, text);
 }

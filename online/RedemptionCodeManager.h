@@ -53,8 +53,8 @@ public:
     Json::Value getPostData(const std::string& code) const;
     // Device id, "_", the post device time.
     std::string getPostID() const { return info_.deviceID + "_" + postDeviceTime_; }
-    std::string MD5Encode(std::string name) const;
-    std::string EncryptionEncode(std::string text) const;
+    std::string MD5Encode(const std::string& name) const;
+    std::string EncryptionEncode(const std::string& text) const;
 
     std::string getSeverURL() const { return serverURL_; }
     void setSeverURL(std::string url) { serverURL_ = std::move(url); }

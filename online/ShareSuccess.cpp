@@ -7,7 +7,7 @@
 #include "online/kvAnalysis.h"
 #include "platform/PlatformInfo.h"
 
-void PlatformInfo::shareSuccess(std::string platform)
+void PlatformInfo::shareSuccess(const std::string& platform)
 {
     ShareReward::grant();
     // Stores the share event and starts an upload.
@@ -15,7 +15,7 @@ void PlatformInfo::shareSuccess(std::string platform)
         LevelManager::sharedLevelManager()->getCurrentLevel(), "WinLayer", kvAnalysis::getTime_stamp());
 }
 
-void PlatformInfo::shareSuccessIOS(std::string platform)
+void PlatformInfo::shareSuccessIOS(const std::string& platform)
 {
-    shareSuccess(std::move(platform));
+    shareSuccess(platform);
 }

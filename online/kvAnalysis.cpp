@@ -101,23 +101,23 @@ void kvAnalysis::levels_info_push(
 }
 
 void kvAnalysis::items_info_push(
-    int id, int num, int usetype, int level, std::string scene, unsigned long time)
+    int id, int num, int usetype, int level, const std::string& scene, unsigned long time)
 {
     store().push_vector_items_info(std::to_string(id), std::to_string(num), std::to_string(usetype),
-        std::to_string(level), std::move(scene), std::to_string(time));
+        std::to_string(level), scene, std::to_string(time));
 }
 
-void kvAnalysis::share_info_push(std::string id, int level, std::string scene, unsigned long time)
+void kvAnalysis::share_info_push(
+    const std::string& id, int level, const std::string& scene, unsigned long time)
 {
-    store().push_vector_share_info(
-        std::move(id), std::to_string(level), std::move(scene), std::to_string(time));
+    store().push_vector_share_info(id, std::to_string(level), scene, std::to_string(time));
     uploadRequest();
 }
 
-void kvAnalysis::hero_info_push(std::string id, int level, std::string state, unsigned long time)
+void kvAnalysis::hero_info_push(
+    const std::string& id, int level, const std::string& state, unsigned long time)
 {
-    store().push_vector_hero_info(
-        std::move(id), std::to_string(level), std::move(state), std::to_string(time));
+    store().push_vector_hero_info(id, std::to_string(level), state, std::to_string(time));
 }
 
 void coins_info_push(int id, int num, float time)
@@ -143,12 +143,12 @@ Json::Value kvAnalysis::get_post_data() const
     return data;
 }
 
-std::string kvAnalysis::kvMD5Encode(std::string name) const
+std::string kvAnalysis::kvMD5Encode(const std::string& name) const
 {
     return kvEncodeName(kvFlag_, name);
 }
 
-std::string kvAnalysis::kvToEncode(std::string text) const
+std::string kvAnalysis::kvToEncode(const std::string& text) const
 {
     return kvEncodeValue(kvFlag_, text);
 }

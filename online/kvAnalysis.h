@@ -31,10 +31,11 @@ public:
 
     void game_start_push(unsigned long launchTime);
     void levels_info_push(unsigned long start, unsigned long end, int flag, int level, unsigned long runtime);
-    void items_info_push(int id, int num, int usetype, int level, std::string scene, unsigned long time);
+    void items_info_push(
+        int id, int num, int usetype, int level, const std::string& scene, unsigned long time);
     // Records the share, then uploads.
-    void share_info_push(std::string id, int level, std::string scene, unsigned long time);
-    void hero_info_push(std::string id, int level, std::string state, unsigned long time);
+    void share_info_push(const std::string& id, int level, const std::string& scene, unsigned long time);
+    void hero_info_push(const std::string& id, int level, const std::string& state, unsigned long time);
 
     // Builds the request from the store and sends it through the shared HttpClient
     // (nothing is sent while no client is set up).
@@ -42,8 +43,8 @@ public:
     Json::Value get_post_info(const std::string& postId, unsigned long deviceTime) const;
     Json::Value get_post_data() const;
 
-    std::string kvMD5Encode(std::string name) const;
-    std::string kvToEncode(std::string text) const;
+    std::string kvMD5Encode(const std::string& name) const;
+    std::string kvToEncode(const std::string& text) const;
 
     std::string getKvSeverURL() const { return serverURL_; }
     void setKvSeverURL(std::string url) { serverURL_ = std::move(url); }

@@ -69,7 +69,7 @@ kvDataVector::kvDataVector()
         reload(static_cast<kvEventKind>(k));
 }
 
-void kvDataVector::savedataToLocal(std::string key, std::string value)
+void kvDataVector::savedataToLocal(const std::string& key, std::string value)
 {
     if (encodedMode()) {
         saveDataByKeyValue(md5(key), simple_encode(std::move(value)));
@@ -80,53 +80,54 @@ void kvDataVector::savedataToLocal(std::string key, std::string value)
     store.flush();
 }
 
-std::string kvDataVector::loadDataFromLocal(std::string key)
+std::string kvDataVector::loadDataFromLocal(const std::string& key)
 {
     if (encodedMode()) return simple_decode(loadDataByKey(md5(key)));
     return sk::UserDefault::shared().getStringForKey(key);
 }
 
-std::string kvDataVector::kvToEncode(std::string text)
+std::string kvDataVector::kvToEncode(const std::string& text)
 {
     return kvEncodeValue(encodedMode(), text);
 }
 
-std::string kvDataVector::kvMD5Encode(std::string name)
+std::string kvDataVector::kvMD5Encode(const std::string& name)
 {
     return kvEncodeName(encodedMode(), name);
 }
 
-void kvDataVector::push_vector_game_start(std::string start_time)
+void kvDataVector::push_vector_game_start(const std::string& start_time)
 {
     push(kvEventKind::GameStart, { start_time });
 }
 
-void kvDataVector::push_vector_levels_info(
-    std::string start, std::string end, std::string flag, std::string level, std::string runtime)
+void kvDataVector::push_vector_levels_info(const std::string& start, const std::string& end,
+    const std::string& flag, const std::string& level, const std::string& runtime)
 {
     const std::string stp = std::to_string(kvAnalysis::sharedkvAnalysis()->getLaunchTime());
     push(kvEventKind::LevelsInfo, { level, start, end, flag, runtime, stp });
 }
 
-void kvDataVector::push_vector_items_info(std::string id, std::string num, std::string usetype,
-    std::string level, std::string scene, std::string time)
+void kvDataVector::push_vector_items_info(const std::string& id, const std::string& num,
+    const std::string& usetype, const std::string& level, const std::string& scene, const std::string& time)
 {
     push(kvEventKind::ItemsInfo, { id, num, usetype, level, scene, time });
 }
 
-void kvDataVector::push_vector_coins_info(std::string id, std::string num, std::string time)
+void kvDataVector::push_vector_coins_info(
+    const std::string& id, const std::string& num, const std::string& time)
 {
     push(kvEventKind::CoinsInfo, { id, num, time });
 }
 
 void kvDataVector::push_vector_share_info(
-    std::string id, std::string level, std::string scene, std::string time)
+    const std::string& id, const std::string& level, const std::string& scene, const std::string& time)
 {
     push(kvEventKind::ShareInfo, { id, level, scene, time });
 }
 
 void kvDataVector::push_vector_hero_info(
-    std::string id, std::string level, std::string state, std::string time)
+    const std::string& id, const std::string& level, const std::string& state, const std::string& time)
 {
     push(kvEventKind::HeroInfo, { id, level, state, time });
 }

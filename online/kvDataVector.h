@@ -36,20 +36,22 @@ public:
     virtual bool init() { return true; }
 
     // One list's text under its key, in the current mode; flushes.
-    void savedataToLocal(std::string key, std::string value);
-    std::string loadDataFromLocal(std::string key);
+    void savedataToLocal(const std::string& key, std::string value);
+    std::string loadDataFromLocal(const std::string& key);
     // A member value / member name in the current mode.
-    std::string kvToEncode(std::string text);
-    std::string kvMD5Encode(std::string name);
+    std::string kvToEncode(const std::string& text);
+    std::string kvMD5Encode(const std::string& name);
 
-    void push_vector_game_start(std::string start_time);
-    void push_vector_levels_info(
-        std::string start, std::string end, std::string flag, std::string level, std::string runtime);
-    void push_vector_items_info(std::string id, std::string num, std::string usetype, std::string level,
-        std::string scene, std::string time);
-    void push_vector_coins_info(std::string id, std::string num, std::string time);
-    void push_vector_share_info(std::string id, std::string level, std::string scene, std::string time);
-    void push_vector_hero_info(std::string id, std::string level, std::string state, std::string time);
+    void push_vector_game_start(const std::string& start_time);
+    void push_vector_levels_info(const std::string& start, const std::string& end, const std::string& flag,
+        const std::string& level, const std::string& runtime);
+    void push_vector_items_info(const std::string& id, const std::string& num, const std::string& usetype,
+        const std::string& level, const std::string& scene, const std::string& time);
+    void push_vector_coins_info(const std::string& id, const std::string& num, const std::string& time);
+    void push_vector_share_info(
+        const std::string& id, const std::string& level, const std::string& scene, const std::string& time);
+    void push_vector_hero_info(
+        const std::string& id, const std::string& level, const std::string& state, const std::string& time);
 
     // A copy of one kind's list: null when no event is pending.
     Json::Value getList(kvEventKind kind) const { return lists_[index(kind)]; }

@@ -23,7 +23,7 @@ std::function<PlatformInfo::FrameSize()>& frameSizeProvider()
     return provider;
 }
 
-std::optional<JavaValue> callActivity(const char* name, const char* signature, JavaValue argument = {})
+std::optional<JavaValue> callActivity(const char* name, const char* signature, const JavaValue& argument = {})
 {
     const std::string classPath = std::string(kPackagePath) + "/" + kClassName;
     return JavaCall::shared().callStatic({ classPath, name, signature }, argument);
@@ -31,7 +31,7 @@ std::optional<JavaValue> callActivity(const char* name, const char* signature, J
 
 std::string loggedString(const char* name, const char* logFormat)
 {
-    const std::string value = javaResultOr<std::string>(callActivity(name, "()Ljava/lang/String;"), "");
+    std::string value = javaResultOr<std::string>(callActivity(name, "()Ljava/lang/String;"), "");
     sk::log(logFormat, value.c_str());
     return value;
 }

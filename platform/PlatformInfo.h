@@ -40,8 +40,8 @@ public:
     static void shareIOS();
     // The platform side's call back once a share completed (defined with the reward and
     // the analytics it pays and records: online/ShareSuccess.cpp).
-    static void shareSuccess(std::string platform);
-    static void shareSuccessIOS(std::string platform);
+    static void shareSuccess(const std::string& platform);
+    static void shareSuccessIOS(const std::string& platform);
 
     static void moregame();
     static bool isMusicEnabled();

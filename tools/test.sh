@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset debug
 cmake --build --preset debug -j "$(nproc)"
+# clang-tidy over the non-test sources of that build: any finding fails.
+tools/tidy.sh build/debug
 ctest --preset debug -j "$(nproc)"
 # The same suite optimised and without sanitizers: faults that only hide behind the
 # sanitizers' slower timing show up here.

@@ -85,7 +85,7 @@ void Sequence::cancel()
     if (current_ < actions_.size() && currentStarted_) actions_[current_]->cancel();
 }
 
-RefPtr<Repeat> Repeat::create(RefPtr<FiniteTimeAction> action, unsigned times)
+RefPtr<Repeat> Repeat::create(const RefPtr<FiniteTimeAction>& action, unsigned times)
 {
     std::vector<RefPtr<FiniteTimeAction>> runs;
     if (action) runs.assign(times, action);

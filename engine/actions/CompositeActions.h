@@ -31,7 +31,7 @@ private:
 // The same action `times` times in a row.
 class Repeat : public Sequence {
 public:
-    static RefPtr<Repeat> create(RefPtr<FiniteTimeAction> action, unsigned times);
+    static RefPtr<Repeat> create(const RefPtr<FiniteTimeAction>& action, unsigned times);
     using Sequence::Sequence;
 };
 

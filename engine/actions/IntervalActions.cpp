@@ -119,7 +119,8 @@ RefPtr<RotateTo> RotateTo::create(float duration, float degrees)
 
 void RotateTo::startWithTarget(Node* target)
 {
-    ActionInterval::startWithTarget(target);
+    // Skips RotateBy's start on purpose: its start angle is replaced by the one below.
+    ActionInterval::startWithTarget(target); // NOLINT(bugprone-parent-virtual-call)
     // The start angle, moved by whole turns to within half a turn of the goal.
     end_ = amount_;
     start_ = end_ + std::remainder(target->getRotation() - end_, 360.0f);

@@ -110,7 +110,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
     if (std::find(order.begin(), order.end(), "") == order.end()) order.emplace_back();
     for (const std::string& searchPath : order) {
         if (fs::path(searchPath).is_absolute()) {
-            const std::string candidate = normalised(fs::path(searchPath) / name).string();
+            std::string candidate = normalised(fs::path(searchPath) / name).string();
             if (isFullPathFile(candidate)) return candidate;
             continue;
         }

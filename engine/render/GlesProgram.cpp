@@ -59,6 +59,12 @@ GLuint compile(GLenum kind, const char* source)
     return 0;
 }
 
+// A vertex attribute's byte offset in the bound buffer: GL takes it in a pointer.
+const void* attributeOffset(size_t offset)
+{
+    return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
+}
+
 } // namespace
 
 GlesProgram GlesProgram::build()
@@ -101,12 +107,12 @@ void GlesProgram::use(Size target) const
     glEnableVertexAttribArray(kPosition);
     glEnableVertexAttribArray(kColor);
     glEnableVertexAttribArray(kTexCoord);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-        reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-        reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-        reinterpret_cast<const void*>(offsetof(Vertex2D, texCoord)));
+    glVertexAttribPointer(
+        kPosition, 2, GL_FLOAT, GL_FALSE, stride, attributeOffset(offsetof(Vertex2D, position)));
+    glVertexAttribPointer(
+        kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, attributeOffset(offsetof(Vertex2D, color)));
+    glVertexAttribPointer(
+        kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, attributeOffset(offsetof(Vertex2D, texCoord)));
 }
 
 } // namespace sk

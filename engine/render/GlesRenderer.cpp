@@ -63,7 +63,8 @@ void uploadPixels(const Texture2D& texture, std::vector<uint8_t>& scratch)
     if (static_cast<size_t>(texture.getPitch()) != row) {
         scratch.resize(row * static_cast<size_t>(h));
         for (int y = 0; y < h; ++y)
-            std::memcpy(scratch.data() + row * static_cast<size_t>(y), pixels + texture.getPitch() * y, row);
+            std::memcpy(scratch.data() + row * static_cast<size_t>(y),
+                pixels + static_cast<ptrdiff_t>(texture.getPitch()) * y, row);
         pixels = scratch.data();
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -98,7 +99,7 @@ GlesRenderer::GlesRenderer(Size framePixels, Target target)
     : frameSize_(framePixels)
     , target_(target)
 {
-    vertices_.reserve(6 * 1024);
+    vertices_.reserve(std::size_t { 6 } * 1024);
     createObjects();
 }
 

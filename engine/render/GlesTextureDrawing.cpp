@@ -44,7 +44,7 @@ public:
         const std::vector<uint8_t> frame = readFrame();
         const auto row = static_cast<size_t>(texture_->getPixelsWide()) * 4;
         for (int y = 0; y < texture_->getPixelsHigh(); ++y)
-            std::memcpy(texture_->getPixels() + texture_->getPitch() * y,
+            std::memcpy(texture_->getPixels() + static_cast<ptrdiff_t>(texture_->getPitch()) * y,
                 frame.data() + row * static_cast<size_t>(y), row);
     }
 

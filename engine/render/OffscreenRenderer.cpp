@@ -51,7 +51,8 @@ Color4B OffscreenRenderer::pixelAt(int x, int y)
     flush();
     if (sdlRenderer()) SDL_RenderFlush(sdlRenderer());
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return { 0, 0, 0, 0 };
-    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels)
+        + static_cast<ptrdiff_t>(y) * surface_->pitch + static_cast<ptrdiff_t>(x) * 4;
     return { p[0], p[1], p[2], p[3] };
 }
 

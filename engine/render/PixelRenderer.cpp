@@ -43,7 +43,7 @@ Rgba sample(const Texture2D& t, float u, float v)
 
 uint8_t toByte(float v)
 {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
 }
 
 void blendInto(uint8_t* dst, const Rgba& src, BlendMode blend)

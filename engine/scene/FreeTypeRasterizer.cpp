@@ -46,7 +46,9 @@ public:
             face_ = nullptr;
             return false;
         }
-        if (!FT_IS_SCALABLE(face_) || FT_Set_Char_Size(face_, 0, points * 64, 0, 0) != 0) return false;
+        if (!FT_IS_SCALABLE(face_)
+            || FT_Set_Char_Size(face_, 0, static_cast<FT_F26Dot6>(points) * 64, 0, 0) != 0)
+            return false;
         const FT_Fixed scale = face_->size->metrics.y_scale;
         ascent_ = ceil26(FT_MulFix(face_->ascender, scale));
         lineSkip_ = ceil26(FT_MulFix(face_->height, scale));

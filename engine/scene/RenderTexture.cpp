@@ -51,7 +51,8 @@ Color4B RenderTexture::pixelAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= texture_->getPixelsWide() || y >= texture_->getPixelsHigh())
         return { 0, 0, 0, 0 };
-    const uint8_t* p = texture_->getPixels() + texture_->getPitch() * y + x * 4;
+    const uint8_t* p = texture_->getPixels() + static_cast<ptrdiff_t>(texture_->getPitch()) * y
+        + static_cast<ptrdiff_t>(x) * 4;
     return { p[0], p[1], p[2], p[3] };
 }
 

@@ -47,7 +47,7 @@ sk::RefPtr<sk::Scene> GameLayer::createScene()
     return sceneHolding(create());
 }
 
-sk::RefPtr<sk::Scene> GameLayer::sceneHolding(sk::RefPtr<GameLayer> layer)
+sk::RefPtr<sk::Scene> GameLayer::sceneHolding(const sk::RefPtr<GameLayer>& layer)
 {
     if (!layer) return nullptr;
     auto scene = BaseScene::create(true);

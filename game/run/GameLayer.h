@@ -134,7 +134,7 @@ protected:
     };
 
     // A new scene holding `layer` (tag 11001); null when `layer` is.
-    static sk::RefPtr<sk::Scene> sceneHolding(sk::RefPtr<GameLayer> layer);
+    static sk::RefPtr<sk::Scene> sceneHolding(const sk::RefPtr<GameLayer>& layer);
 
     // Set-up steps (GameLayer.cpp).
     bool initBackground(int level);

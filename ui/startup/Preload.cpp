@@ -27,7 +27,7 @@ sk::RefPtr<Preload> Preload::create()
 
 sk::RefPtr<sk::Scene> Preload::scene()
 {
-    const sk::RefPtr<sk::Scene> scene = sk::Scene::create();
+    sk::RefPtr<sk::Scene> scene = sk::Scene::create();
     const sk::RefPtr<Preload> splash = create();
     if (!scene || !splash) return scene;
     scene->addChild(splash);
