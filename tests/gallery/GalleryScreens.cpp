@@ -1,6 +1,7 @@
 #include "tests/gallery/GalleryScreens.h"
 
 #include "content/LevelManager.h"
+#include "engine/ui/ScrollView.h"
 #include "online/RedemptionCodeDialogLayer.h"
 #include "persistence/GameManager.h"
 #include "ui/dialogs/ConfigDialogLayer.h"
@@ -27,6 +28,22 @@ void showMapWithoutReward(GalleryDriver& d, const GalleryDriver::ScreenFactory& 
     profile->addLoginCount(1);
     profile->setGotLoginReward(true);
     d.show(create);
+}
+
+// A map scrolled to its top end.
+void showMapTop(GalleryDriver& d, const GalleryDriver::ScreenFactory& create)
+{
+    showMapWithoutReward(d, create);
+    if (auto* map = d.harness.findByName<sk::ScrollView>("ScrollView_map")) map->jumpToPercentVertical(0);
+    d.settle();
+}
+
+// The level pack installed and level 31 open.
+void openSecondMap(GalleryDriver& d)
+{
+    d.launchOnce();
+    d.installLevelPack();
+    LevelManager::sharedLevelManager()->setAvailableLevel(31);
 }
 
 template <class Create> void overFirstMap(GalleryDriver& d, Create create)
@@ -82,12 +99,16 @@ const std::vector<GalleryScreen>& galleryScreens()
                 d.settle();
             } },
         { "map-1", [](GalleryDriver& d) { showMapWithoutReward(d, createFirstMapScreen); } },
+        { "map-1-top", [](GalleryDriver& d) { showMapTop(d, createFirstMapScreen); } },
         { "map-2",
             [](GalleryDriver& d) {
-                d.launchOnce();
-                d.installLevelPack();
-                LevelManager::sharedLevelManager()->setAvailableLevel(31);
+                openSecondMap(d);
                 showMapWithoutReward(d, createSecondMapScreen);
+            } },
+        { "map-2-top",
+            [](GalleryDriver& d) {
+                openSecondMap(d);
+                showMapTop(d, createSecondMapScreen);
             } },
         // The first map offers the first day's reward on its own.
         { "daily-reward", [](GalleryDriver& d) { d.show(createFirstMapScreen); } },
