@@ -31,8 +31,9 @@ int main(int argc, char** argv)
     std::ofstream index(out / "README.md");
     index
         << "# Level preview strips\n\n"
-           "Each level table drawn from the start (bottom) to the end distance (top), written by\n"
-           "`level-strips docs/levels` (see tools/level-strips). Objects show their first in-game\n"
+           "Each level table drawn from the start (bottom) to the end distance (top), written from the\n"
+           "repository root by `build/debug/tools/level-strips/level-strips docs/levels`. Objects show their "
+           "first in-game\n"
            "frame at their lane; lines every 100 m; role speed changes in blue at the right; rows\n"
            "with rush enemies in orange, the boss row in pink; lint findings as red lines.\n"
            "Play time is the scroll from the start to the end distance, the boss battle not included.\n\n"
