@@ -72,6 +72,7 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
                 return o.time && *o.time >= 0 && *o.time <= std::numeric_limits<int32_t>::max();
             } },
         { "--data-dir", [](CommandLine& o, const std::string& v) { return setText(o.dataDir, v); } },
+        { "--assets", [](CommandLine& o, const std::string& v) { return setText(o.assetsArchive, v); } },
         { "--size",
             [](CommandLine& o, const std::string& v) {
                 const auto size = parseSize(v);
@@ -92,6 +93,17 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
             [](CommandLine& o, const std::string& v) {
                 o.battleSeconds = parseSeconds(v);
                 return o.battleSeconds.has_value();
+            } },
+        { "--record", [](CommandLine& o, const std::string& v) { return setText(o.record, v); } },
+        { "--replay", [](CommandLine& o, const std::string& v) { return setText(o.replay, v); } },
+        { "--journey", [](CommandLine& o, const std::string& v) { return setText(o.journey, v); } },
+        { "--screenshot-each-step",
+            [](CommandLine& o, const std::string& v) { return setText(o.screenshotEachStep, v); } },
+        { "--renderer",
+            [](CommandLine& o, const std::string& v) {
+                if (v != "gl" && v != "software") return false;
+                o.renderer = v == "gl" ? RendererChoice::Gl : RendererChoice::Software;
+                return true;
             } },
         { "--level",
             [](CommandLine& o, const std::string& v) {
@@ -134,6 +146,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
         const std::string& value = args[++i];
         if (!(*setter)(options, value)) return { std::nullopt, "bad value '" + value + "' for " + flag };
     }
+    if (!options.replay.empty() && (!options.record.empty() || !options.journey.empty()))
+        return { std::nullopt, "--replay plays a recorded run alone (no --record, no --journey)" };
     return { options, "" };
 }
 
@@ -144,19 +158,31 @@ const char* usageText()
            "  --frames N             run N frames (1/60 s each), then exit\n"
            "  --size WxH             frame size in pixels (default 640x960)\n"
            "  --data-dir DIR         writable directory for the save store and downloads\n"
+           "  --assets ARCHIVE       read the game's files from an APK-shaped zip (under assets/)\n"
            "  --time EPOCH           start the game clock at EPOCH seconds (0-2147483647)\n"
            "  --device-id ID         the device identifier the platform side reports\n"
            "  --level N              start straight into the run of level N (1-47; 48: the endless run)\n"
            "  --autoplay             the built-in pilot flies the runs and the boss battles\n"
            "  --battle-seconds S     exit S seconds after a boss battle opens\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
+           "  --renderer gl|software drawing backend (default: gl in a window, software headless)\n"
            "  --report FILE          write a JSON run report at exit\n"
            "  --frame-times FILE     write each headless frame's logic time (microseconds), one a line\n"
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"
            "  --download-pack        start the level-pack download at launch\n"
+           "  --record FILE          write every input with state checkpoints to FILE\n"
+           "  --replay FILE          play a recorded run back and check it (diverged: exit 3)\n"
+           "  --journey FILE         walk the game through FILE's steps (a step fails: exit 1)\n"
+           "  --screenshot-each-step DIR  a picture of each journey step in DIR\n"
            "  --help                 print this text and exit\n";
+}
+
+RendererChoice rendererFor(const CommandLine& options)
+{
+    if (options.renderer) return *options.renderer;
+    return options.headless ? RendererChoice::Software : RendererChoice::Gl;
 }
 
 std::optional<uint64_t> battleFrames(const CommandLine& options)

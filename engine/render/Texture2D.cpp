@@ -1,9 +1,8 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/base/Log.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "engine/io/FileUtils.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <atomic>
 
@@ -20,39 +19,43 @@ uint64_t nextTextureId()
 
 RefPtr<Texture2D> Texture2D::createWithFile(const std::string& path)
 {
-    SDL_Surface* decoded = IMG_Load(path.c_str());
-    if (!decoded) {
-        log("Texture2D: cannot load %s: %s", path.c_str(), IMG_GetError());
+    const auto encoded = FileUtils::shared().getDataFromFile(path);
+    if (!encoded) {
+        log("Texture2D: cannot read %s", path.c_str());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        log("Texture2D: cannot convert %s: %s", path.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    return makeRef<Texture2D>(rgba, path);
+    return createWithImageData(*encoded, path);
 }
 
-RefPtr<Texture2D> Texture2D::createWithSurface(SDL_Surface* surface)
+RefPtr<Texture2D> Texture2D::createEmpty(int w, int h)
 {
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
-    ++surface->refcount; // SDL_FreeSurface in the destructor gives it back
-    return makeRef<Texture2D>(surface, "");
+    if (w <= 0 || h <= 0) return nullptr;
+    return createWithPixels(w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4));
 }
 
-Texture2D::Texture2D(SDL_Surface* surface, std::string path)
-    : surface_(surface)
+RefPtr<Texture2D> Texture2D::createWithImageData(std::span<const uint8_t> encoded, const std::string& path)
+{
+    std::optional<DecodedImage> image = decodeImage(encoded);
+    if (!image) {
+        log("Texture2D: cannot decode %s", path.c_str());
+        return nullptr;
+    }
+    return makeRef<Texture2D>(image->width, image->height, std::move(image->rgba), path);
+}
+
+RefPtr<Texture2D> Texture2D::createWithPixels(int width, int height, std::vector<uint8_t> rgba)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return nullptr;
+    return makeRef<Texture2D>(width, height, std::move(rgba), "");
+}
+
+Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba, std::string path)
+    : pixels_(std::move(rgba))
     , path_(std::move(path))
     , id_(nextTextureId())
-    , width_(surface->w)
-    , height_(surface->h)
+    , width_(width)
+    , height_(height)
 {
-}
-
-Texture2D::~Texture2D()
-{
-    SDL_FreeSurface(surface_);
 }
 
 } // namespace sk
