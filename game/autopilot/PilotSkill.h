@@ -13,6 +13,6 @@ struct PilotSkill {
     uint32_t seed = 1; // the spread's own generator; the game's random numbers are never drawn
 
     bool isExact() const { return reactionFrames == 0 && aimNoise == 0; }
-    // "pilot" (the default) or "weak" (150 ms late, 24 points of spread); empty for any other name.
+    // "pilot" (the default) or "weak" (150 ms late, 12 points of spread); empty for any other name.
     static std::optional<PilotSkill> named(std::string_view name);
 };
