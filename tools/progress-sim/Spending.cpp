@@ -102,6 +102,18 @@ int upgradePet(int reserve)
     return price;
 }
 
+// The price of the cheapest next level of a flying pet; -1 when none can rise.
+int cheapestPetLevel()
+{
+    int cheapest = -1;
+    for (const PetType pet : { pets().getLeftPetType(), pets().getRightPetType() }) {
+        if (pet == PET_NONE || pets().getPetLevel(pet) >= kTopLevel) continue;
+        const int price = pets().getPetProperty(pet).upgradePrice;
+        if (cheapest < 0 || price < cheapest) cheapest = price;
+    }
+    return cheapest;
+}
+
 int petPurchase(int reserve)
 {
     const int adopted = adoptPet(reserve);
@@ -112,11 +124,22 @@ int petPurchase(int reserve)
 int buyOne(Strategy strategy, int reserve)
 {
     switch (strategy) {
+    case Strategy::Nothing:
+        return 0;
     case Strategy::RoleOnly:
         return upgradeRole(reserve);
     case Strategy::PetsFirst:
         if (const int spent = petPurchase(reserve)) return spent;
         return upgradeRole(reserve);
+    case Strategy::Cheapest: {
+        if (const int adopted = adoptPet(reserve)) return adopted;
+        RoleManager& roles = *RoleManager::sharedRoleManager();
+        const bool roleCanRise = roles.getRoleLevel(roles.getCurrentRoleType()) < kTopLevel;
+        const int pet = cheapestPetLevel();
+        if (pet >= 0 && (!roleCanRise || pet < roles.getCurrentRoleProperty().upgradePrice))
+            return upgradePet(reserve);
+        return upgradeRole(reserve);
+    }
     case Strategy::Balanced:
         break;
     }
@@ -131,6 +154,8 @@ std::optional<Strategy> strategyNamed(std::string_view name)
     if (name == "balanced") return Strategy::Balanced;
     if (name == "pets") return Strategy::PetsFirst;
     if (name == "role") return Strategy::RoleOnly;
+    if (name == "cheapest") return Strategy::Cheapest;
+    if (name == "none") return Strategy::Nothing;
     return std::nullopt;
 }
 
@@ -141,6 +166,10 @@ std::string strategyName(Strategy strategy)
         return "pets";
     case Strategy::RoleOnly:
         return "role";
+    case Strategy::Cheapest:
+        return "cheapest";
+    case Strategy::Nothing:
+        return "none";
     case Strategy::Balanced:
         break;
     }

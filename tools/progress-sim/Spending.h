@@ -11,6 +11,8 @@ enum class Strategy {
     Balanced, // the role first whenever its next level is affordable, then pets
     PetsFirst, // adopt and level pets first, the role with what is left
     RoleOnly, // every coin into the role
+    Cheapest, // whichever of the role's and the flying pets' next levels costs least
+    Nothing, // never spends: shows where the content starts to ask for upgrades
 };
 
 std::optional<Strategy> strategyNamed(std::string_view name);

@@ -1,4 +1,4 @@
-// progress-sim --seed S --skill pilot|weak --out DIR [--strategy balanced|pets|role]
+// progress-sim --seed S --skill pilot|weak --out DIR [--strategy balanced|pets|role|cheapest|none]
 //              [--until LEVEL] [--no-bonus] [--budget RUNS] [--host SKYLARK2]
 // A simulated player from a fresh install (a new data directory in DIR/profile) until
 // LEVEL (default 42) and the bonus levels its stars open are passed, or RUNS runs
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     if (!settings) {
         std::fprintf(stderr,
             "usage: progress-sim --seed S (0-100) --skill pilot|weak --out DIR [--strategy "
-            "balanced|pets|role]\n"
+            "balanced|pets|role|cheapest|none]\n"
             "                    [--until LEVEL] [--no-bonus] [--budget RUNS] [--host SKYLARK2]\n");
         return 2;
     }
