@@ -3,7 +3,7 @@
 // time per frame and the heap allocations per steady-state frame (counted by the
 // replaced global operator new of bench/CountingNew.h).
 #include "bench/CountingNew.h"
-#include "bench/StressStage.h"
+#include "bench/CrowdedRun.h"
 #include "engine/loop/Director.h"
 #include "game/run/GameLayer.h"
 
@@ -13,41 +13,14 @@
 
 namespace {
 
-constexpr int kEnemies = 30;
 constexpr int kWarmUpFrames = 1800;
 constexpr int kRefreshFrames = 300; // power and magnet are restarted this often, outside the timing
 constexpr int kSettleFrames = 60; // the restart's icon pulse ends within a second
 
-struct Stage : StressStage {
-    GameLayer* run = nullptr;
-};
-
-Stage buildStage()
+CrowdedRun buildStage()
 {
-    Stage stage;
-    // One far row: the run never ends and nothing else spawns.
-    GameLayer* run = startLevelRun(stage, "skylark2-run-stress", "100000,0,40,40,40,40,40\n");
-    stage.run = run;
-
-    // Slow shots stay in flight long enough to crowd the screen.
-    Role* role = run->getRole();
-    role->setSpeed(0);
-    RoleProperty roleProperty = role->getRoleProperty();
-    roleProperty.bulletProperty.speed = 2;
-    role->setRoleProperty(roleProperty);
-    for (Pet* pet : { run->getLeftPet(), run->getRightPet() }) {
-        PetProperty petProperty = pet->getPetProperty();
-        petProperty.bulletProperty.speed = 1.8f;
-        pet->setPetProperty(petProperty);
-    }
-    for (int i = 0; i < kEnemies; ++i) {
-        EnemyProperty enemy;
-        enemy.enemyType = ENEMY_NORMAL_1 + i % 5;
-        enemy.hp = 1000000000;
-        enemy.speed = 0;
-        run->setEnemy(
-            enemy, { 40.0f + 20.0f * static_cast<float>(i), 700.0f + 8.0f * static_cast<float>(i % 10) });
-    }
+    CrowdedRun stage;
+    startCrowdedRun(stage, "skylark2-run-stress");
     return stage;
 }
 
@@ -59,7 +32,7 @@ void refreshPowerUps(GameLayer* run)
 
 void BM_LevelRunFrame(benchmark::State& state)
 {
-    Stage stage = buildStage();
+    CrowdedRun stage = buildStage();
     GameLayer* run = stage.run;
     refreshPowerUps(run);
     for (int i = 0; i < kWarmUpFrames; ++i)

@@ -9,6 +9,9 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# OpenGL ES 2.0 and EGL (libglvnd); Mesa provides them on machines without a GPU.
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 find_package(Threads REQUIRED)
 # FindJNI looks under JAVA_HOME; derive it from javac when it is not set.
 if(NOT DEFINED ENV{JAVA_HOME} AND NOT JAVA_HOME)

@@ -105,6 +105,17 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
                 if (seed) o.pilotSkill.seed = *seed;
                 return seed.has_value();
             } },
+        { "--record", [](CommandLine& o, const std::string& v) { return setText(o.record, v); } },
+        { "--replay", [](CommandLine& o, const std::string& v) { return setText(o.replay, v); } },
+        { "--journey", [](CommandLine& o, const std::string& v) { return setText(o.journey, v); } },
+        { "--screenshot-each-step",
+            [](CommandLine& o, const std::string& v) { return setText(o.screenshotEachStep, v); } },
+        { "--renderer",
+            [](CommandLine& o, const std::string& v) {
+                if (v != "gl" && v != "software") return false;
+                o.renderer = v == "gl" ? RendererChoice::Gl : RendererChoice::Software;
+                return true;
+            } },
         { "--level",
             [](CommandLine& o, const std::string& v) {
                 o.level = parseInteger<int>(v);
@@ -146,6 +157,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args)
         const std::string& value = args[++i];
         if (!(*setter)(options, value)) return { std::nullopt, "bad value '" + value + "' for " + flag };
     }
+    if (!options.replay.empty() && (!options.record.empty() || !options.journey.empty()))
+        return { std::nullopt, "--replay plays a recorded run alone (no --record, no --journey)" };
     return { options, "" };
 }
 
@@ -165,13 +178,24 @@ const char* usageText()
            "  --pilot-seed N         seed of the weak pilot's aim spread\n"
            "  --battle-seconds S     exit S seconds after a boss battle opens\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
+           "  --renderer gl|software drawing backend (default: gl in a window, software headless)\n"
            "  --report FILE          write a JSON run report at exit\n"
            "  --frame-times FILE     write each headless frame's logic time (microseconds), one a line\n"
            "  --analytics-url URL    analytics server base URL\n"
            "  --redemption-url URL   redemption server base URL\n"
            "  --content-url URL      level-pack server base URL\n"
            "  --download-pack        start the level-pack download at launch\n"
+           "  --record FILE          write every input with state checkpoints to FILE\n"
+           "  --replay FILE          play a recorded run back and check it (diverged: exit 3)\n"
+           "  --journey FILE         walk the game through FILE's steps (a step fails: exit 1)\n"
+           "  --screenshot-each-step DIR  a picture of each journey step in DIR\n"
            "  --help                 print this text and exit\n";
+}
+
+RendererChoice rendererFor(const CommandLine& options)
+{
+    if (options.renderer) return *options.renderer;
+    return options.headless ? RendererChoice::Software : RendererChoice::Gl;
 }
 
 std::optional<uint64_t> battleFrames(const CommandLine& options)

@@ -12,6 +12,9 @@
 
 namespace desktop {
 
+// The drawing backend: OpenGL ES 2.0, or SDL's renderer (in memory headless).
+enum class RendererChoice { Gl, Software };
+
 struct CommandLine {
     bool headless = false;
     std::optional<uint64_t> frames; // run this many frames, then exit; otherwise until the game ends
@@ -31,6 +34,11 @@ struct CommandLine {
     std::optional<double> battleSeconds; // end this long after a boss battle opens
     std::string frameTimes; // write each headless frame's logic time here; empty for none
     bool help = false; // print the usage and exit
+    std::string record; // --record FILE: write every input and state checkpoints here
+    std::string replay; // --replay FILE: play a recorded run back and check it
+    std::string journey; // --journey FILE: walk the game through the file's steps
+    std::string screenshotEachStep; // a picture of each journey step in this directory
+    std::optional<RendererChoice> renderer; // empty: gl in a window, software headless
 };
 
 struct ParseResult {
@@ -41,6 +49,8 @@ struct ParseResult {
 // `args` excludes the program name.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 const char* usageText();
+// --renderer, or the default for the way the host runs.
+RendererChoice rendererFor(const CommandLine& options);
 // --battle-seconds in whole frames, if given.
 std::optional<uint64_t> battleFrames(const CommandLine& options);
 

@@ -34,8 +34,10 @@ void startRun(const CommandLine& options)
     if (options.downloadPack) startPackDownload();
 }
 
-int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
+int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run, HostSession& session,
+    uint64_t framesRun)
 {
+    const int sessionStatus = session.finish(framesRun);
     int status = 0;
     awaitNetwork();
     if (options.downloadPack) {
@@ -69,7 +71,7 @@ int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run)
     destroyApplication();
     sk::Director::shared().setRenderer(nullptr);
     sk::Director::purge();
-    return status;
+    return sessionStatus != 0 ? sessionStatus : status;
 }
 
 } // namespace desktop

@@ -77,9 +77,11 @@ void WindowInput::window(const SDL_WindowEvent& event)
     if (event.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
         minimised_ = true;
         if (app) app->enterBackground();
+        if (lifecycle_) lifecycle_(true);
     } else if (event.event == SDL_WINDOWEVENT_RESTORED && minimised_) {
         minimised_ = false;
         if (app) app->enterForeground();
+        if (lifecycle_) lifecycle_(false);
     }
 }
 

@@ -20,10 +20,14 @@ public:
     // Window points (as SDL reports them) to frame pixels.
     using ToFrame = std::function<sk::Vec2(sk::Vec2 windowPoint)>;
 
+    // Told after the app went to the background (true) or came back (false).
+    using Lifecycle = std::function<void(bool background)>;
+
     // `window` (not owned) gives the size that finger positions are fractions of.
-    WindowInput(SDL_Window* window, ToFrame toFrame)
+    WindowInput(SDL_Window* window, ToFrame toFrame, Lifecycle lifecycle = {})
         : window_(window)
         , toFrame_(std::move(toFrame))
+        , lifecycle_(std::move(lifecycle))
     {
     }
 
@@ -40,6 +44,7 @@ private:
 
     SDL_Window* window_;
     ToFrame toFrame_;
+    Lifecycle lifecycle_;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_; // SDL finger -> touch id (the mouse is 0)
     int nextFingerId_ = 1;

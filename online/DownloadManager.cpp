@@ -32,6 +32,12 @@ DownloadManager* DownloadManager::sharedDownloadManager()
     return manager.get();
 }
 
+bool DownloadManager::isDownloadRunning()
+{
+    const auto& manager = instance();
+    return manager && manager->getIsDownloading();
+}
+
 void DownloadManager::setReportQueue(sk::GameThreadQueue* queue)
 {
     reportQueue() = queue;

@@ -27,6 +27,8 @@ public:
     // Where download reports are delivered (the director's queue); set at start-up, before
     // the first download. Also applied to an existing singleton.
     static void setReportQueue(sk::GameThreadQueue* queue);
+    // Whether a download runs, without building the singleton (which sets search paths).
+    static bool isDownloadRunning();
 
     virtual void purgeDownloadManager();
     void onError(AssetsManager320::ErrorCode code) override;

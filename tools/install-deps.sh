@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
   openjdk-17-jdk-headless fonts-dejavu-core xvfb
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   valgrind
 )
 # Callers may name more packages (the content generators do).

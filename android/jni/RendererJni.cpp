@@ -2,6 +2,7 @@
 // rendering thread: a drawing surface was created, a display frame is due, and the app went to
 // the background or came back.
 #include "android/jni/JniGuard.h"
+#include "android/jni/SurfaceRenderer.h"
 #include "app/RendererEntry.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Director.h"
@@ -12,7 +13,11 @@
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeInit(
     JNIEnv*, jobject, jint width, jint height)
 {
-    guardedEntry("nativeInit", [width, height] { rendererInit(width, height); });
+    guardedEntry("nativeInit", [width, height] {
+        restoreSurfaceRenderer();
+        rendererInit(width, height);
+        attachSurfaceRenderer(width, height);
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeRender(JNIEnv*, jobject)

@@ -7,6 +7,11 @@
 namespace sk {
 
 namespace GameRandom {
+namespace {
+
+uint64_t draws = 0;
+
+} // namespace
 
 void reseedFromClock()
 {
@@ -17,17 +22,24 @@ void reseedFromClock()
 long draw()
 {
     reseedFromClock();
+    ++draws;
     return lrand48();
 }
 
 long next()
 {
+    ++draws;
     return lrand48();
 }
 
 void seed(long value)
 {
     srand48(value);
+}
+
+uint64_t drawCount()
+{
+    return draws;
 }
 
 } // namespace GameRandom

@@ -20,6 +20,9 @@ long draw();
 long next();
 // Seeds directly (tests).
 void seed(long value);
+// Values handed out by draw() and next() since the process started; replays
+// compare it to notice a draw that happened in one run and not in the other.
+uint64_t drawCount();
 
 } // namespace GameRandom
 

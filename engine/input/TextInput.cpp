@@ -22,12 +22,16 @@ void TextInput::detach(TextInputDelegate* delegate)
 
 void TextInput::insertText(const std::string& text)
 {
-    if (delegate_ && !text.empty()) delegate_->insertText(text);
+    if (!delegate_ || text.empty()) return;
+    if (observer_) observer_(&text);
+    delegate_->insertText(text);
 }
 
 void TextInput::deleteBackward()
 {
-    if (delegate_) delegate_->deleteBackward();
+    if (!delegate_) return;
+    if (observer_) observer_(nullptr);
+    delegate_->deleteBackward();
 }
 
 } // namespace sk

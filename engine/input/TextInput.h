@@ -38,10 +38,14 @@ public:
     void deleteBackward();
 
     void setKeyboardListener(KeyboardListener listener) { listener_ = std::move(listener); }
+    // Told of each input that reached a field (a recorder): the text, or null for Backspace.
+    using InputObserver = std::function<void(const std::string* text)>;
+    void setInputObserver(InputObserver observer) { observer_ = std::move(observer); }
 
 private:
     TextInputDelegate* delegate_ = nullptr; // not owned; detaches before it goes
     KeyboardListener listener_;
+    InputObserver observer_;
 };
 
 } // namespace sk

@@ -142,6 +142,7 @@ void Director::deliverInput()
     pendingInput_.clear();
     for (const InputEvent& e : events) {
         if (ended_) return;
+        if (inputObserver_) inputObserver_(e);
         if (e.backKey) {
             keypadDispatcher_->dispatchBackClicked();
         } else {

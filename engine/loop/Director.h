@@ -20,6 +20,7 @@
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -81,8 +82,19 @@ public:
     float getDeltaTime() const { return deltaTime_; }
 
     // --- Input, delivered at the start of the next frame ---
+    struct InputEvent {
+        bool backKey;
+        TouchPhase phase;
+        int id;
+        Vec2 point;
+    };
     void postTouch(TouchPhase phase, int id, Vec2 designPoint);
     void postBackKey();
+    // Told of each input event as it is delivered (a recorder); empty for none.
+    void setInputObserver(std::function<void(const InputEvent&)> observer)
+    {
+        inputObserver_ = std::move(observer);
+    }
 
     // --- Services ---
     Scheduler& getScheduler() const override { return *scheduler_; }
@@ -97,13 +109,6 @@ public:
     Renderer* getRenderer() const { return renderer_; }
 
 private:
-    struct InputEvent {
-        bool backKey;
-        TouchPhase phase;
-        int id;
-        Vec2 point;
-    };
-
     void updateVisibleArea();
     void deliverInput();
 
@@ -129,6 +134,7 @@ private:
     uint64_t totalFrames_ = 0;
     float deltaTime_ = 0;
     std::vector<InputEvent> pendingInput_;
+    std::function<void(const InputEvent&)> inputObserver_;
 };
 
 } // namespace sk

@@ -1,6 +1,7 @@
 #include "engine/render/OffscreenRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Texture2D.h"
 
 #include <SDL2/SDL.h>
 
@@ -9,6 +10,18 @@ namespace sk {
 OffscreenRenderer::OffscreenRenderer(Size pixels)
     : surface_(SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGBA32))
+{
+    start(pixels);
+}
+
+OffscreenRenderer::OffscreenRenderer(Texture2D& texture)
+    : surface_(texture.getSurface())
+{
+    ++surface_->refcount; // SDL_FreeSurface in the destructor gives it back
+    start(texture.getContentSize());
+}
+
+void OffscreenRenderer::start(Size pixels)
 {
     SDL_Renderer* renderer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer) {

@@ -9,10 +9,14 @@ struct SDL_Surface;
 
 namespace sk {
 
+class Texture2D;
+
 class OffscreenRenderer : public SdlRenderer {
 public:
     // A frame of `pixels`, cleared to transparent black.
     explicit OffscreenRenderer(Size pixels);
+    // A frame that is `texture`'s pixels (shared, not copied).
+    explicit OffscreenRenderer(Texture2D& texture);
     ~OffscreenRenderer() override;
 
     void endFrame() override;
@@ -22,6 +26,8 @@ public:
     SDL_Surface* getSurface() const { return surface_; }
 
 private:
+    void start(Size pixels);
+
     SDL_Surface* surface_;
 };
 

@@ -35,9 +35,13 @@ struct Vertex2D {
     Vec2 texCoord;
 };
 
+// Uploads of textures unused for this many frames are given back (the texture may be gone).
+inline constexpr uint64_t kUploadLifetimeFrames = 600;
+
 struct RenderStats {
     unsigned batches = 0;
     unsigned triangles = 0;
+    unsigned uploads = 0; // textures whose pixels were sent to the backend
 };
 
 class Renderer {

@@ -12,9 +12,6 @@
 namespace sk {
 namespace {
 
-// Uploads unused for this many frames are given back (their texture may be gone).
-constexpr uint64_t kUploadLifetimeFrames = 600;
-
 SDL_BlendMode sdlBlend(BlendMode blend)
 {
     switch (blend) {
@@ -221,6 +218,7 @@ SDL_Texture* SdlRenderer::uploadOf(const Texture2D& texture)
     if (upload.version != texture.getVersion()) {
         SDL_UpdateTexture(upload.texture, nullptr, surface->pixels, surface->pitch);
         upload.version = texture.getVersion();
+        ++stats_.uploads;
     }
     if (upload.aliased != texture.isAliased()) {
         SDL_SetTextureScaleMode(

@@ -34,6 +34,14 @@ RefPtr<Texture2D> Texture2D::createWithFile(const std::string& path)
     return makeRef<Texture2D>(rgba, path);
 }
 
+RefPtr<Texture2D> Texture2D::createEmpty(int w, int h)
+{
+    SDL_Surface* pixels
+        = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (!pixels) return nullptr;
+    return makeRef<Texture2D>(pixels, "");
+}
+
 RefPtr<Texture2D> Texture2D::createWithSurface(SDL_Surface* surface)
 {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
@@ -53,6 +61,21 @@ Texture2D::Texture2D(SDL_Surface* surface, std::string path)
 Texture2D::~Texture2D()
 {
     SDL_FreeSurface(surface_);
+}
+
+const uint8_t* Texture2D::getPixels() const
+{
+    return static_cast<const uint8_t*>(surface_->pixels);
+}
+
+uint8_t* Texture2D::getPixels()
+{
+    return static_cast<uint8_t*>(surface_->pixels);
+}
+
+int Texture2D::getPitch() const
+{
+    return surface_->pitch;
 }
 
 } // namespace sk

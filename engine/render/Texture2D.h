@@ -18,6 +18,8 @@ class Texture2D : public Ref {
 public:
     // Decodes a PNG or JPEG file at `path` (a resolved path); null and one log line on failure.
     static RefPtr<Texture2D> createWithFile(const std::string& path);
+    // w x h transparent black pixels (render textures draw into them); null when w or h is not positive.
+    static RefPtr<Texture2D> createEmpty(int w, int h);
     // Shares `surface` (RGBA32), which stays alive while the texture holds it.
     static RefPtr<Texture2D> createWithSurface(SDL_Surface* surface);
 
@@ -37,6 +39,10 @@ public:
     bool isAliased() const { return aliased_; }
 
     SDL_Surface* getSurface() const { return surface_; }
+    // The decoded pixels (RGBA, top row first) and the bytes from one row to the next.
+    const uint8_t* getPixels() const;
+    uint8_t* getPixels();
+    int getPitch() const;
     // Unique over the process; renderers key their uploads by it.
     uint64_t getId() const { return id_; }
     uint32_t getVersion() const { return version_; }

@@ -1,5 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/render/TextureDrawing.h"
+
 namespace sk {
 
 RefPtr<RenderTexture> RenderTexture::create(int width, int height)
@@ -11,9 +13,10 @@ bool RenderTexture::init(int width, int height)
 {
     if (width <= 0 || height <= 0 || !Node::init()) return false;
     const Size size(static_cast<float>(width), static_cast<float>(height));
-    renderer_ = std::make_unique<OffscreenRenderer>(size);
-    texture_ = Texture2D::createWithSurface(renderer_->getSurface());
-    if (!renderer_->isReady() || !texture_) return false;
+    texture_ = Texture2D::createEmpty(width, height);
+    if (!texture_) return false;
+    renderer_ = TextureDrawing::shared().createFor(*texture_);
+    if (!renderer_) return false;
     sprite_ = Sprite::createWithTexture(texture_);
     if (!sprite_) return false;
     setContentSize(size);
@@ -42,6 +45,14 @@ void RenderTexture::drawNode(Node& node)
     node.visit(*renderer_, designToTexture * parentToDesign);
     renderer_->endFrame();
     texture_->contentChanged();
+}
+
+Color4B RenderTexture::pixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= texture_->getPixelsWide() || y >= texture_->getPixelsHigh())
+        return { 0, 0, 0, 0 };
+    const uint8_t* p = texture_->getPixels() + texture_->getPitch() * y + x * 4;
+    return { p[0], p[1], p[2], p[3] };
 }
 
 } // namespace sk

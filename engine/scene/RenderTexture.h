@@ -2,11 +2,12 @@
 // A picture drawn at run time: clear it to a colour, draw nodes into it, and its
 // sprite (a child, centred on the render texture's position) shows the result.
 //
-// It draws at once, through an offscreen renderer of its own, so it works the
-// same with a window, headless, or with no renderer attached at all. The texture's
-// lower-left pixel is design point (0, 0): a node lands where it would on screen.
+// It draws at once, through a renderer of its own aimed at the texture (the installed
+// TextureDrawing: software in memory, or a GL framebuffer object), so it works the same
+// with a window, headless, or with no renderer attached at all. The texture's lower-left
+// pixel is design point (0, 0): a node lands where it would on screen.
 
-#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 #include <memory>
@@ -29,11 +30,11 @@ public:
 
     Sprite* getSprite() const { return sprite_; }
     Texture2D* getTexture() const { return texture_; }
-    // The texture pixel at column x, row y (top row 0).
-    Color4B pixelAt(int x, int y) { return renderer_->pixelAt(x, y); }
+    // The texture pixel at column x, row y (top row 0); transparent black outside.
+    Color4B pixelAt(int x, int y) const;
 
 private:
-    std::unique_ptr<OffscreenRenderer> renderer_;
+    std::unique_ptr<Renderer> renderer_;
     RefPtr<Texture2D> texture_;
     RefPtr<Sprite> sprite_;
 };

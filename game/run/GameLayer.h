@@ -120,6 +120,11 @@ public:
     // Stars the run saved for the level: 0 unless it was passed.
     int getSavedStars() const { return savedStars; }
     const EnemyProperty& getBossProperty() const { return bossProperty; }
+    // Seconds left on the rush, power, invincible and magnet clocks (0 when off).
+    std::array<float, 4> getPowerUpTimesLeft() const
+    {
+        return { powerUps[0].timeLeft, powerUps[1].timeLeft, powerUps[2].timeLeft, powerUps[3].timeLeft };
+    }
 
 protected:
     enum PowerUp { POWER_UP_RUSH, POWER_UP_POWER, POWER_UP_INVINCIBLE, POWER_UP_MAGNET, POWER_UP_COUNT };

@@ -15,7 +15,8 @@ TEST(CommandLine, ParsesEveryFlag)
         "--data-dir", "/tmp/x", "--size", "1080x2340", "--device-id", "dev-7", "--screenshot", "shot.png",
         "--report", "run.json", "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url",
         "http://127.0.0.1:8080/r", "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay",
-        "--help", "--battle-seconds", "2.5", "--download-pack" });
+        "--help", "--battle-seconds", "2.5", "--download-pack", "--record", "run.replay", "--journey",
+        "walk.journey", "--screenshot-each-step", "steps" });
     ASSERT_TRUE(parsed.options) << parsed.error;
     const desktop::CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -35,6 +36,10 @@ TEST(CommandLine, ParsesEveryFlag)
     EXPECT_EQ(o.battleSeconds, 2.5);
     EXPECT_EQ(desktop::battleFrames(o), 150u);
     EXPECT_TRUE(o.downloadPack);
+    EXPECT_EQ(o.record, "run.replay");
+    EXPECT_EQ(o.journey, "walk.journey");
+    EXPECT_EQ(o.screenshotEachStep, "steps");
+    EXPECT_EQ(parseCommandLine({ "--replay", "run.replay" }).options->replay, "run.replay");
 }
 
 TEST(CommandLine, DefaultsWithoutFlags)
@@ -99,11 +104,38 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
         { "--autoplay", "yes" },
         { "--pilot-skill", "expert" },
         { "--pilot-seed", "-1" },
+        { "--record", "" },
+        { "--journey" },
+        // A replay brings its own inputs.
+        { "--replay", "a.replay", "--record", "b.replay" },
+        { "--replay", "a.replay", "--journey", "walk.journey" },
+        { "--renderer", "vulkan" },
+        { "--renderer", "" },
+        { "--renderer" },
     };
     for (const auto& args : bad) {
         const auto parsed = parseCommandLine(args);
         EXPECT_FALSE(parsed.options) << args.front();
         EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+TEST(CommandLine, RendererDefaultsToGlInAWindowAndSoftwareHeadless)
+{
+    struct Case {
+        std::vector<std::string> args;
+        desktop::RendererChoice expected;
+    };
+    const std::vector<Case> cases = {
+        { {}, desktop::RendererChoice::Gl },
+        { { "--headless" }, desktop::RendererChoice::Software },
+        { { "--headless", "--renderer", "gl" }, desktop::RendererChoice::Gl },
+        { { "--renderer", "software" }, desktop::RendererChoice::Software },
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseCommandLine(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(desktop::rendererFor(*parsed.options), c.expected) << testing::PrintToString(c.args);
     }
 }
 

@@ -102,6 +102,17 @@ TEST(GameRandom, FixedClockGivesReproducibleDraws)
     sk::Clock::install(nullptr);
 }
 
+TEST(GameRandom, CountsEveryGameplayDrawAndNoCosmeticOne)
+{
+    const uint64_t before = sk::GameRandom::drawCount();
+    sk::GameRandom::draw();
+    sk::GameRandom::next();
+    sk::GameRandom::reseedFromClock();
+    sk::GameRandom::seed(5);
+    sk::CosmeticRandom::shared().unit();
+    EXPECT_EQ(sk::GameRandom::drawCount() - before, 2u);
+}
+
 TEST(GameThreadQueue, TasksPostedFromWorkersRunOnDrainInOrder)
 {
     sk::GameThreadQueue queue;

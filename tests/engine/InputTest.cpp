@@ -228,4 +228,27 @@ TEST_F(InputTest, BackKeyReachesEnabledLayersLastEnabledFirst)
     EXPECT_TRUE(screen->isKeypadEnabled());
 }
 
+TEST_F(InputTest, TheInputObserverSeesWhatIsDeliveredWhenItIsDelivered)
+{
+    auto* screen = add("screen", 0, true);
+    screen->setKeypadEnabled(true);
+    std::vector<std::string> seen;
+    harness.director().setInputObserver([&](const sk::Director::InputEvent& e) {
+        seen.push_back(e.backKey ? "back" : "touch " + std::to_string(e.id));
+        log.push_back("observed");
+    });
+    // Input a handler posts waits for the next frame, and is observed then.
+    screen->onEnded = [&] { harness.director().postBackKey(); };
+    harness.touchDown({ 10, 10 }, 3);
+    harness.touchUp({ 10, 10 }, 3);
+    EXPECT_EQ(seen, (std::vector<std::string> { "touch 3", "touch 3" }));
+    harness.runFrames(1);
+    EXPECT_EQ(seen, (std::vector<std::string> { "touch 3", "touch 3", "back" }));
+    // Each event is observed just before it is handled.
+    EXPECT_EQ(log,
+        (std::vector<std::string> {
+            "observed", "screen:began", "observed", "screen:ended", "observed", "screen:back" }));
+    harness.director().setInputObserver(nullptr);
+}
+
 } // namespace

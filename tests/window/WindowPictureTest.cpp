@@ -1,7 +1,8 @@
 // The game in a real window on an X server: the picture the server shows is read back, a button
 // is found where it is drawn, and a click there (through the window host's input) presses it, at
-// several window sizes and after resizes.
+// several window sizes and after resizes — with the GL window renderer and with SDL's.
 #include "desktop/WindowInput.h"
+#include "engine/render/GlWindowRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchGroup.h"
@@ -13,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +38,9 @@ std::string writeButtonPicture(const std::string& dir, int w, int h)
     return path;
 }
 
-class WindowPicture : public testing::Test {
+enum class Backend { Gl, Sdl };
+
+class WindowPicture : public testing::TestWithParam<Backend> {
 protected:
     static constexpr sk::Size kFrame { 640, 960 };
     // The button's size and centre in design points: near the bottom right corner, where a
@@ -49,12 +52,23 @@ protected:
     {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             GTEST_SKIP() << "no display: " << SDL_GetError();
-        window_ = SDL_CreateWindow("window test", 0, 0, 614, 921, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        const bool gl = GetParam() == Backend::Gl;
+        if (gl) sk::GlWindowRenderer::requestContextAttributes();
+        window_ = SDL_CreateWindow("window test", 0, 0, 614, 921,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | (gl ? SDL_WINDOW_OPENGL : 0));
         ASSERT_NE(window_, nullptr) << SDL_GetError();
-        renderer_ = std::make_unique<sk::WindowRenderer>(window_, kFrame);
-        ASSERT_TRUE(renderer_->isReady());
-        input_ = std::make_unique<desktop::WindowInput>(
-            window_, [this](sk::Vec2 point) { return renderer_->windowToFrame(point); });
+        if (gl) {
+            auto renderer = sk::GlWindowRenderer::create(window_, kFrame);
+            ASSERT_NE(renderer, nullptr) << "no OpenGL ES 2.0 context: " << SDL_GetError();
+            toFrame_ = [raw = renderer.get()](sk::Vec2 point) { return raw->windowToFrame(point); };
+            renderer_ = std::move(renderer);
+        } else {
+            auto renderer = std::make_unique<sk::WindowRenderer>(window_, kFrame);
+            ASSERT_TRUE(renderer->isReady());
+            toFrame_ = [raw = renderer.get()](sk::Vec2 point) { return raw->windowToFrame(point); };
+            renderer_ = std::move(renderer);
+        }
+        input_ = std::make_unique<desktop::WindowInput>(window_, toFrame_);
         harness_.director().setRenderer(renderer_.get());
         harness_.launch();
 
@@ -135,12 +149,13 @@ protected:
 
     GameHarness harness_;
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<sk::WindowRenderer> renderer_;
+    std::unique_ptr<sk::Renderer> renderer_;
+    std::function<sk::Vec2(sk::Vec2)> toFrame_;
     std::unique_ptr<desktop::WindowInput> input_;
     int presses_ = 0;
 };
 
-TEST_F(WindowPicture, AClickWhereTheButtonIsDrawnPressesItAtEverySize)
+TEST_P(WindowPicture, AClickWhereTheButtonIsDrawnPressesItAtEverySize)
 {
     const struct {
         int width, height;
@@ -169,5 +184,8 @@ TEST_F(WindowPicture, AClickWhereTheButtonIsDrawnPressesItAtEverySize)
         EXPECT_EQ(presses_, before + 1) << "a click beside the button's picture pressed it";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, WindowPicture, testing::Values(Backend::Gl, Backend::Sdl),
+    [](const testing::TestParamInfo<Backend>& info) { return info.param == Backend::Gl ? "Gl" : "Sdl"; });
 
 } // namespace
