@@ -9,5 +9,5 @@
 struct LaunchOptions {
     std::optional<int> level; // start straight into the run of this level
     bool autoplay = false; // the built-in pilot flies that run
-    PilotSkill pilotSkill; // how well it flies
+    PilotSkill pilotSkill {}; // how well it flies
 };
