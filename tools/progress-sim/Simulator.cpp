@@ -51,7 +51,8 @@ struct Player {
         const MapVisit map = visitMaps(packInstalled);
         openBonus = map.openBonusLevels;
         const int reserve = run::relivePrice(1, available);
-        const int spent = spendCoins(settings.strategy, reserve);
+        const bool frozen = settings.spendUntilLevel && available > settings.spendUntilLevel;
+        const int spent = frozen ? 0 : spendCoins(settings.strategy, reserve);
         if (record) {
             record->mapCoins = map.coins;
             record->spent = spent;

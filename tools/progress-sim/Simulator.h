@@ -21,6 +21,9 @@ struct SimulationSettings {
     int untilLevel = 42; // stop once this regular level is passed...
     bool bonusLevels = true; // ...and every bonus level below it whose gate opened
     int runBudget = 400;
+    // Spending stops once this level is passed (0: never), to see whether the next levels
+    // can be passed on what the player had by then.
+    int spendUntilLevel = 0;
 };
 
 // One run of the game.

@@ -1,11 +1,12 @@
 // progress-sim --seed S --skill pilot|weak --out DIR [--strategy balanced|pets|role|cheapest|none]
-//              [--until LEVEL] [--no-bonus] [--budget RUNS] [--host SKYLARK2]
+//              [--until LEVEL] [--no-bonus] [--budget RUNS] [--spend-until LEVEL] [--host SKYLARK2]
 // A simulated player from a fresh install (a new data directory in DIR/profile) until
 // LEVEL (default 42) and the bonus levels its stars open are passed, or RUNS runs
-// (default 400) are spent. Writes DIR/runs.csv, DIR/levels.csv, DIR/levels.md and
-// DIR/progress.png (the game's log lines in DIR/host.log and DIR/visits.log), and prints as its last line
+// (default 400) are spent; with --spend-until LEVEL it stops buying once LEVEL is
+// passed. Writes DIR/runs.csv, DIR/levels.csv, DIR/levels.md and DIR/progress.png
+// (the game's log lines go to DIR/host.log and DIR/visits.log). The last line printed:
 // "reached level L in R runs; most attempts at one level: A (level K)".
-// Exit status: 0 target reached, 1 budget spent first, 2 bad arguments or the game could not run.
+// Exit status: 0 target reached, 1 budget spent first, 2 bad arguments or no game run.
 
 #include "engine/base/Log.h"
 #include "tools/progress-sim/ProgressPlot.h"
@@ -61,6 +62,10 @@ std::optional<SimulationSettings> parse(int argc, char** argv)
             const auto runs = number<int>(value);
             if (!runs || *runs < 1) return std::nullopt;
             s.runBudget = *runs;
+        } else if (flag == "--spend-until") {
+            const auto level = number<int>(value);
+            if (!level || *level < 0 || *level > 42) return std::nullopt;
+            s.spendUntilLevel = *level;
         } else if (flag == "--out") {
             s.outDir = value;
         } else if (flag == "--host") {
@@ -82,7 +87,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
             "usage: progress-sim --seed S (0-100) --skill pilot|weak --out DIR [--strategy "
             "balanced|pets|role|cheapest|none]\n"
-            "                    [--until LEVEL] [--no-bonus] [--budget RUNS] [--host SKYLARK2]\n");
+            "                    [--until LEVEL] [--no-bonus] [--budget RUNS] [--spend-until LEVEL] [--host "
+            "SKYLARK2]\n");
         return 2;
     }
     std::error_code error;
