@@ -7,17 +7,15 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
-#include <SDL2/SDL.h>
-
+#include <cstdint>
 #include <vector>
 
-inline sk::RefPtr<sk::Texture2D> plainSheet(Uint8 shade)
+inline sk::RefPtr<sk::Texture2D> plainSheet(uint8_t shade)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, shade, 255 - shade, 128, 255));
-    auto texture = sk::Texture2D::createWithSurface(surface);
-    SDL_FreeSurface(surface); // the texture holds its own reference
-    return texture;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 256 * 256; ++i)
+        pixels.insert(pixels.end(), { shade, uint8_t(255 - shade), 128, 255 });
+    return sk::Texture2D::createWithPixels(256, 256, std::move(pixels));
 }
 
 // Sprite i takes its picture from sheet i modulo the number of sheets.

@@ -19,7 +19,7 @@ void drawSprites(benchmark::State& state)
     sk::OffscreenRenderer renderer({ 640, 960 });
     std::vector<sk::RefPtr<sk::Texture2D>> textures;
     for (size_t i = 0; i < sheets; ++i)
-        textures.push_back(plainSheet(static_cast<Uint8>(60 * i)));
+        textures.push_back(plainSheet(static_cast<uint8_t>(60 * i)));
     const auto scene = scatteredSprites(textures);
 
     const sk::AffineTransform designToFrame = director.getDesignToFrameTransform();

@@ -72,6 +72,7 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
                 return o.time && *o.time >= 0 && *o.time <= std::numeric_limits<int32_t>::max();
             } },
         { "--data-dir", [](CommandLine& o, const std::string& v) { return setText(o.dataDir, v); } },
+        { "--assets", [](CommandLine& o, const std::string& v) { return setText(o.assetsArchive, v); } },
         { "--size",
             [](CommandLine& o, const std::string& v) {
                 const auto size = parseSize(v);
@@ -169,6 +170,7 @@ const char* usageText()
            "  --frames N             run N frames (1/60 s each), then exit\n"
            "  --size WxH             frame size in pixels (default 640x960)\n"
            "  --data-dir DIR         writable directory for the save store and downloads\n"
+           "  --assets ARCHIVE       read the game's files from an APK-shaped zip (under assets/)\n"
            "  --time EPOCH           start the game clock at EPOCH seconds (0-2147483647)\n"
            "  --device-id ID         the device identifier the platform side reports\n"
            "  --level N              start straight into the run of level N (1-47; 48: the endless run)\n"

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<uint64_t> frames; // run this many frames, then exit; otherwise until the game ends
     std::optional<int64_t> time; // start the game clock here (seconds since the epoch)
     std::string dataDir; // writable directory; empty for the default
+    std::string assetsArchive; // read the game's files from this APK-shaped zip; empty: assets/
     sk::Size frameSize { 640, 960 }; // pixels
     std::string deviceId; // empty: the platform side's own stable id
     std::string screenshot; // write the last frame here as a PNG; empty for none

@@ -1,5 +1,6 @@
 #include "desktop/HostSetup.h"
 
+#include "engine/io/ArchiveSource.h"
 #include "engine/io/FileUtils.h"
 #include "online/OnlineSettings.h"
 #include "platform/desktop/DesktopJavaCall.h"
@@ -20,7 +21,7 @@ std::string dataDirectory(const CommandLine& options)
     return "skylark2-data";
 }
 
-bool prepareFiles(const std::string& dataDir)
+bool prepareFiles(const std::string& dataDir, const std::string& assetsArchive)
 {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
@@ -28,7 +29,16 @@ bool prepareFiles(const std::string& dataDir)
         std::fprintf(stderr, "skylark2: cannot create data directory %s\n", dataDir.c_str());
         return false;
     }
-    sk::FileUtils::shared().setResourceRoots({ SKYLARK_ASSET_DIR });
+    if (assetsArchive.empty()) {
+        sk::FileUtils::shared().setResourceRoots({ SKYLARK_ASSET_DIR });
+    } else {
+        auto archive = std::make_shared<sk::ArchiveSource>(assetsArchive, "assets/");
+        if (!archive->isOpen()) {
+            std::fprintf(stderr, "skylark2: cannot open the assets archive %s\n", assetsArchive.c_str());
+            return false;
+        }
+        sk::FileUtils::shared().setResourceSources({ std::move(archive) });
+    }
     sk::FileUtils::shared().setWritablePath(dataDir);
     return true;
 }

@@ -14,8 +14,10 @@ namespace desktop {
 std::string dataDirectory(const CommandLine& options);
 
 // Creates the data directory and points the file system at it and at the installed
-// assets; false (one line on stderr) when the directory cannot be made.
-bool prepareFiles(const std::string& dataDir);
+// assets: the repository's assets/, or the entries below "assets/" of `assetsArchive`
+// when one is given. False (one line on stderr) when the directory cannot be made or
+// the archive cannot be opened.
+bool prepareFiles(const std::string& dataDir, const std::string& assetsArchive);
 
 // A fake clock at --time (it then moves one frame time per frame), or null for the system clock.
 sk::FakeClock* installClock(const CommandLine& options);

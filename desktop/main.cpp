@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     desktop::HostSession session;
     if (const int status = session.prepare(options)) return status;
     const std::string dataDir = desktop::dataDirectory(options);
-    if (!desktop::prepareFiles(dataDir)) return 1;
+    if (!desktop::prepareFiles(dataDir, options.assetsArchive)) return 1;
     if (const int status = session.start(options, dataDir)) return status;
     sk::FakeClock* clock = desktop::installClock(options);
     desktop::installPlatform(options, dataDir);

@@ -1,28 +1,22 @@
 #include "online/CompactJson.h"
 
-#include <json/reader.h>
-#include <json/writer.h>
+#include "engine/base/JsonText.h"
 
-#include <exception>
-#include <memory>
+#include <json/writer.h>
 
 std::string writeCompactJson(const Json::Value& value)
 {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
+    // Comments read from a damaged list would be written as "//" text that ends the JSON.
+    builder["commentStyle"] = "None";
     return Json::writeString(builder, value) + "\n";
 }
 
 Json::Value parseJson(const std::string& text)
 {
     Json::Value root;
-    if (text.empty()) return root;
-    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr)) return Json::Value();
-    } catch (const std::exception&) {
-        // The reader throws when its nesting limit is exceeded.
-        return Json::Value();
-    }
+    std::string error;
+    if (!text.empty()) sk::parseJsonText(text, root, error);
     return root;
 }

@@ -25,7 +25,8 @@ public:
     // The singleton, built and set up on first call.
     static DownloadManager* sharedDownloadManager();
     // Where download reports are delivered (the director's queue); set at start-up, before
-    // the first download. Also applied to an existing singleton.
+    // the first download. Also applied to an existing singleton. Changing it (the exit step
+    // clears it) cancels a running download and waits, a few seconds at most, for it to end.
     static void setReportQueue(sk::GameThreadQueue* queue);
     // Whether a download runs, without building the singleton (which sets search paths).
     static bool isDownloadRunning();
@@ -43,9 +44,13 @@ public:
     void setDownloaded(bool downloaded);
     // Sets or clears (null) the listener; not owned.
     void setDelegate(DownloadManagerDelegateProtocol* delegate) { delegate_ = delegate; }
-    // Replaces whatever is in the storage directory with a fresh copy of the pack.
-    // Ignored while a download runs.
+    // Fetches a fresh copy of the pack; it replaces the storage directory once it has passed
+    // its manifest check. Ignored while a download runs.
     void download();
+    // Stops the running download (the player gave up, or the game is closing): it ends
+    // within about a second, leaves the installed pack and flag as they were and tells the
+    // listener nothing. Ignored when none runs.
+    void cancelDownload();
     void createDownloadedDir();
 
     // Why the last download failed; empty while one runs and after a success.
@@ -56,9 +61,10 @@ public:
     AssetsManager320* getPackageDownloader() const { return packageDownloader_.get(); }
 
 private:
-    void finish(bool downloaded);
+    void dropUnverifiedPack();
 
     bool downloading_ = false;
+    bool cancelling_ = false;
     std::string deviceID_;
     bool downloaded_ = false;
     std::optional<AssetsManager320::ErrorCode> lastError_;

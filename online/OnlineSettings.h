@@ -5,6 +5,7 @@
 // default port; content at the pack bundled with the build), which the environment overrides, which the
 // host's command line overrides in turn. The password and the separator are secrets: never log them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,23 @@ public:
     // An answer with more items than this is refused whole; a value that is no
     // number counts as the default.
     static size_t redemptionItemLimit();
+
+    // Bounds on what servers and packs may make the game take in; numbers with the same
+    // override order as the settings above (docs/online.md lists them).
+    enum class Limit {
+        AnswerBytes, // body of an analytics or redemption answer
+        DownloadBytes, // the level-pack archive
+        DownloadSeconds, // the whole level-pack transfer
+        UnpackedBytes, // all files of the pack together
+        UnpackEntries, // entries of the pack's archive
+        UnpackPathDepth, // name components of one entry
+        UnpackRatio, // unpacked bytes per archive byte
+    };
+    // The override if set, else the environment variable if it holds a whole number, else the default.
+    static uint64_t limit(Limit limit);
+    static void setLimitOverride(Limit limit, std::optional<uint64_t> value);
+    static const char* environmentVariable(Limit limit);
+    static uint64_t defaultValue(Limit limit);
 
     // The host's --analytics-url, --redemption-url and --content-url.
     static void setAnalyticsUrl(std::string url) { setOverride(Setting::AnalyticsUrl, std::move(url)); }

@@ -18,4 +18,7 @@ bool isRealDirectory(const std::string& path);
 // or when `path` is a symbolic link.
 FILE* openForWriting(const std::string& path);
 
+// Deletes `path` and everything below it; links are removed, never followed. Safe on any thread.
+void removeTree(const std::string& path);
+
 } // namespace PackageFiles

@@ -63,6 +63,7 @@ sk::HttpRequest makePostRequest(
         .headers = { "Content-Type: application/json; charset=utf-8" },
         .body = std::move(body),
         .tag = "answer",
+        .maxBodyBytes = size_t(OnlineSettings::limit(OnlineSettings::Limit::AnswerBytes)),
         .onComplete = std::move(onComplete),
     };
 }

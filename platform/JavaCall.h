@@ -8,8 +8,9 @@
 #include <string>
 #include <variant>
 
-// An argument or a result: none (void), a Java int, a Java boolean or a Java string as UTF-8.
-using JavaValue = std::variant<std::monostate, int, bool, std::string>;
+// An argument or a result: none (void), a Java int, a Java boolean, a Java string as UTF-8 or a
+// Java float.
+using JavaValue = std::variant<std::monostate, int, bool, std::string, float>;
 
 struct JavaMethod {
     std::string classPath; // "com/kelvora/skylark2/Skylark2"

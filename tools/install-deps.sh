@@ -7,10 +7,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libminizip-dev libtinyxml2-dev
+  zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libminizip-dev libtinyxml2-dev libstb-dev libfreetype-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
   openjdk-17-jdk-headless fonts-dejavu-core xvfb
+  android-platform-frameworks-native-headers android-liblog-dev
+  clang libclang-rt-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   valgrind
 )

@@ -14,3 +14,9 @@ cmake --build --preset release-tests -j "$(nproc)"
 ctest --preset release-tests -j "$(nproc)"
 # Instruction-count gate on the stress scenes of that optimised build.
 tools/bench-check.sh build/release-tests
+# The phone's library without SDL, and its JVM tests.
+cmake --preset phone-linux
+cmake --build --preset phone-linux -j "$(nproc)"
+ctest --preset phone-linux
+# Every fuzz target, briefly, so none of them rots.
+tools/fuzz.sh all 3

@@ -33,7 +33,13 @@ public:
     // Effects: many at once; playEffect returns an id above 0.
     virtual void preloadEffect(const std::string& path) = 0;
     virtual unsigned playEffect(const std::string& path, bool loop = false) = 0;
+    // One playing effect by the id playEffect gave; an id that ended or never was is ignored.
+    virtual void stopEffect(unsigned id) = 0;
+    virtual void pauseEffect(unsigned id) = 0;
+    virtual void resumeEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
+    // Forgets a preloaded effect; the next play loads it again.
+    virtual void unloadEffect(const std::string& path) = 0;
     virtual void setEffectsVolume(float volume) = 0;
     virtual float getEffectsVolume() const = 0;
 };

@@ -53,12 +53,15 @@ SdlMixerAudioEngine::~SdlMixerAudioEngine()
 _Mix_Music* SdlMixerAudioEngine::music(const std::string& path)
 {
     if (auto it = music_.find(path); it != music_.end()) return it->second;
-    const std::string full = FileUtils::shared().fullPathForFilename(path);
-    Mix_Music* loaded = full.empty() ? nullptr : Mix_LoadMUS(full.c_str());
+    // Music streams from its bytes while it plays: they stay with the loaded track.
+    auto bytes = FileUtils::shared().getDataFromFile(path);
+    SDL_RWops* stream = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    Mix_Music* loaded = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
     if (!loaded) {
         log("audio: cannot load music %s", path.c_str());
         return nullptr;
     }
+    musicBytes_.emplace(path, std::move(*bytes));
     music_.emplace(path, loaded);
     return loaded;
 }
@@ -66,8 +69,9 @@ _Mix_Music* SdlMixerAudioEngine::music(const std::string& path)
 Mix_Chunk* SdlMixerAudioEngine::effect(const std::string& path)
 {
     if (auto it = effects_.find(path); it != effects_.end()) return it->second;
-    const std::string full = FileUtils::shared().fullPathForFilename(path);
-    Mix_Chunk* loaded = full.empty() ? nullptr : Mix_LoadWAV(full.c_str());
+    const auto bytes = FileUtils::shared().getDataFromFile(path);
+    SDL_RWops* stream = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    Mix_Chunk* loaded = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!loaded) {
         log("audio: cannot load effect %s", path.c_str());
         return nullptr;
@@ -130,9 +134,37 @@ unsigned SdlMixerAudioEngine::playEffect(const std::string& path, bool loop)
     return static_cast<unsigned>(channel) + 1;
 }
 
+// Effect ids are mixer channels plus one; 0 is no effect.
+void SdlMixerAudioEngine::stopEffect(unsigned id)
+{
+    if (id > 0) Mix_HaltChannel(static_cast<int>(id) - 1);
+}
+
+void SdlMixerAudioEngine::pauseEffect(unsigned id)
+{
+    if (id > 0) Mix_Pause(static_cast<int>(id) - 1);
+}
+
+void SdlMixerAudioEngine::resumeEffect(unsigned id)
+{
+    if (id > 0) Mix_Resume(static_cast<int>(id) - 1);
+}
+
 void SdlMixerAudioEngine::stopAllEffects()
 {
     Mix_HaltChannel(-1);
+}
+
+void SdlMixerAudioEngine::unloadEffect(const std::string& path)
+{
+    const auto it = effects_.find(path);
+    if (it == effects_.end()) return;
+    // A chunk still playing on some channel must stop before it is freed.
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_GetChunk(channel) == it->second && Mix_Playing(channel)) Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(it->second);
+    effects_.erase(it);
 }
 
 void SdlMixerAudioEngine::setEffectsVolume(float volume)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct _Mix_Music;
 struct Mix_Chunk;
@@ -30,7 +31,11 @@ public:
 
     void preloadEffect(const std::string& path) override;
     unsigned playEffect(const std::string& path, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
     void stopAllEffects() override;
+    void unloadEffect(const std::string& path) override;
     void setEffectsVolume(float volume) override;
     float getEffectsVolume() const override { return effectsVolume_; }
 
@@ -41,6 +46,7 @@ private:
     _Mix_Music* music(const std::string& path);
     Mix_Chunk* effect(const std::string& path);
 
+    std::map<std::string, std::vector<uint8_t>> musicBytes_; // what each track streams from
     std::map<std::string, _Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> effects_;
     float musicVolume_ = 1.0f;

@@ -60,9 +60,29 @@ unsigned SilentAudioEngine::playEffect(const std::string& path, bool loop)
     return ++lastEffectId_;
 }
 
+void SilentAudioEngine::stopEffect(unsigned id)
+{
+    events_.push_back({ AudioEvent::Kind::StopEffect, "", false, id });
+}
+
+void SilentAudioEngine::pauseEffect(unsigned id)
+{
+    events_.push_back({ AudioEvent::Kind::PauseEffect, "", false, id });
+}
+
+void SilentAudioEngine::resumeEffect(unsigned id)
+{
+    events_.push_back({ AudioEvent::Kind::ResumeEffect, "", false, id });
+}
+
 void SilentAudioEngine::stopAllEffects()
 {
     record(AudioEvent::Kind::StopAllEffects);
+}
+
+void SilentAudioEngine::unloadEffect(const std::string& path)
+{
+    record(AudioEvent::Kind::UnloadEffect, path);
 }
 
 void SilentAudioEngine::setEffectsVolume(float volume)

@@ -18,11 +18,16 @@ struct AudioEvent {
         StopMusic,
         PreloadEffect,
         PlayEffect,
+        StopEffect,
+        PauseEffect,
+        ResumeEffect,
         StopAllEffects,
+        UnloadEffect,
     };
     Kind kind;
     std::string path = {}; // empty for calls without one
     bool loop = false;
+    unsigned id = 0; // the effect a stop, pause or resume names
 
     bool operator==(const AudioEvent&) const = default;
 };
@@ -40,7 +45,11 @@ public:
 
     void preloadEffect(const std::string& path) override;
     unsigned playEffect(const std::string& path, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
     void stopAllEffects() override;
+    void unloadEffect(const std::string& path) override;
     void setEffectsVolume(float volume) override;
     float getEffectsVolume() const override { return effectsVolume_; }
 

@@ -1,7 +1,8 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/LogOutput.h"
+
 #include <cstdarg>
-#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -37,7 +38,7 @@ void emit(const char* tag, const char* format, va_list args)
     if (currentSink()) {
         currentSink()(tag, line);
     } else {
-        std::fprintf(stderr, "%s: %s\n", tag, line.c_str());
+        writeLogLine(tag, line.c_str());
     }
 }
 

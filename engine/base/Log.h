@@ -1,6 +1,7 @@
 #pragma once
 // Fixed-text log lines: printf-style, no levels, no log file.
-// Desktop writes "tag: line" to stderr; tests install a sink to capture lines.
+// Lines go to the system's log (stderr on the desktop, the Android log on a
+// phone); tests install a sink to capture lines.
 
 #include <functional>
 #include <string>
@@ -15,7 +16,7 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // printf-style line with an explicit tag.
 void logTagged(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Replaces where lines go; an empty sink restores stderr. Returns the previous sink.
+// Replaces where lines go; an empty sink restores the system's log. Returns the previous sink.
 LogSink setLogSink(LogSink sink);
 
 } // namespace sk

@@ -1,22 +1,32 @@
 #include "engine/fx/detail/ArmatureFileReader.h"
 
+#include "engine/base/JsonText.h"
+
 #include <json/json.h>
 #include <tinyxml2.h>
 
-#include <memory>
+#include <optional>
 
 namespace sk {
 
 namespace {
 
-Value elementTree(const tinyxml2::XMLElement& element)
+// Deeper element trees are refused; armature files nest a handful of levels.
+constexpr int kMaxXmlDepth = 32;
+
+// Null when the tree below `element` nests deeper than `depthLeft` levels.
+std::optional<Value> elementTree(const tinyxml2::XMLElement& element, int depthLeft)
 {
+    if (depthLeft <= 0) return std::nullopt;
     Value::Dictionary dict;
     for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next())
         dict[a->Name()] = Value(a->Value());
     std::map<std::string, Value::Array> children;
-    for (const tinyxml2::XMLElement* c = element.FirstChildElement(); c; c = c->NextSiblingElement())
-        children[std::string(c->Name()) + "s"].push_back(elementTree(*c));
+    for (const tinyxml2::XMLElement* c = element.FirstChildElement(); c; c = c->NextSiblingElement()) {
+        std::optional<Value> child = elementTree(*c, depthLeft - 1);
+        if (!child) return std::nullopt;
+        children[std::string(c->Name()) + "s"].push_back(std::move(*child));
+    }
     for (auto& [plural, list] : children)
         dict[plural] = Value(std::move(list));
     return Value(std::move(dict));
@@ -61,15 +71,15 @@ Value armatureXmlTree(std::string_view text, std::string& error)
         error = doc.ErrorStr() ? doc.ErrorStr() : "no root element";
         return Value();
     }
-    return elementTree(*doc.RootElement());
+    std::optional<Value> tree = elementTree(*doc.RootElement(), kMaxXmlDepth);
+    if (!tree) error = "elements nested too deeply";
+    return tree ? std::move(*tree) : Value();
 }
 
 Value armatureJsonTree(std::string_view text, std::string& error)
 {
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &error)) return Value();
+    if (!parseJsonText(text, root, error)) return Value();
     return jsonTree(root);
 }
 

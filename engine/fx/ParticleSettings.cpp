@@ -2,13 +2,20 @@
 
 #include "engine/base/Log.h"
 
+#include <cmath>
+#include <limits>
+
 namespace sk {
 
 namespace {
 
-float number(const Value& dict, const char* key, float fallback)
+// The key's number, or `fallback` when it is missing, not finite as a float, or below `least`.
+float number(
+    const Value& dict, const char* key, float fallback, double least = -std::numeric_limits<float>::max())
 {
-    return static_cast<float>(dict[key].asDouble(fallback));
+    const double d = dict[key].asDouble(fallback);
+    if (!std::isfinite(d) || d < least || d > std::numeric_limits<float>::max()) return fallback;
+    return static_cast<float>(d);
 }
 
 Vec2 vector(const Value& dict, const char* key)
@@ -61,16 +68,17 @@ std::optional<ParticleSettings> readParticleSettings(
     s.texture = texture.empty() ? texture : folder + texture;
     s.maxParticles = maxParticles;
     s.duration = number(plist, "duration", ParticleSettings::kForever);
-    s.life = number(plist, "life", s.life);
-    s.lifeVar = number(plist, "lifeVariance", 0);
-    s.emissionRate = number(plist, "emissionRate", s.life > 0 ? maxParticles / s.life : 0);
+    if (s.duration < 0) s.duration = ParticleSettings::kForever;
+    s.life = number(plist, "life", s.life, 0);
+    s.lifeVar = number(plist, "lifeVariance", 0, 0);
+    s.emissionRate = number(plist, "emissionRate", s.life > 0 ? maxParticles / s.life : 0, 0);
     s.angle = number(plist, "angle", s.angle);
     s.angleVar = number(plist, "angleVariance", 0);
     s.positionVar = vector(plist, "positionVariance");
-    s.startSize = number(plist, "startSize", s.startSize);
-    s.startSizeVar = number(plist, "startSizeVariance", 0);
-    s.endSize = number(plist, "endSize", s.startSize);
-    s.endSizeVar = number(plist, "endSizeVariance", 0);
+    s.startSize = number(plist, "startSize", s.startSize, 0);
+    s.startSizeVar = number(plist, "startSizeVariance", 0, 0);
+    s.endSize = number(plist, "endSize", s.startSize, 0);
+    s.endSizeVar = number(plist, "endSizeVariance", 0, 0);
     s.startSpin = number(plist, "startSpin", 0);
     s.startSpinVar = number(plist, "startSpinVariance", 0);
     s.endSpin = number(plist, "endSpin", s.startSpin);

@@ -99,8 +99,10 @@ void ParticleSystem::emit(float dt)
     emitDebt_ += std::max(0.0, emitTime) * settings_.emissionRate;
     const double due = std::floor(emitDebt_ + kEmitEpsilon);
     emitDebt_ = std::max(0.0, emitDebt_ - due);
+    // Settings given in code may hold any rate: nothing is due for a negative or NaN one.
+    if (!(due >= 1)) return;
     const size_t room = static_cast<size_t>(settings_.maxParticles) - particles_.size();
-    const size_t count = std::min(room, static_cast<size_t>(due));
+    const size_t count = static_cast<size_t>(std::min(static_cast<double>(room), due));
     if (count == 0) return;
     const Vec2 origin = emissionOrigin();
     CosmeticRandom& random = CosmeticRandom::shared();

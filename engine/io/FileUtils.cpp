@@ -1,6 +1,7 @@
 #include "engine/io/FileUtils.h"
 
 #include "engine/base/Log.h"
+#include "engine/io/DirectorySource.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,25 +32,6 @@ bool isStrictlyBelow(const fs::path& p, const fs::path& root)
     return rootIt == root.end() && pIt != p.end();
 }
 
-bool isRegularFile(const fs::path& p)
-{
-    std::error_code ec;
-    return fs::is_regular_file(p, ec);
-}
-
-template <class Bytes> std::optional<Bytes> readWholeFile(const std::string& path)
-{
-    if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes;
-    char block[8192];
-    while (in.read(block, sizeof block) || in.gcount() > 0)
-        bytes.insert(bytes.end(), block, block + in.gcount());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 FileUtils& FileUtils::shared()
@@ -62,9 +44,25 @@ void FileUtils::purge()
     instance() = FileUtils();
 }
 
-void FileUtils::setResourceRoots(std::vector<std::string> roots)
+void FileUtils::setResourceRoots(const std::vector<std::string>& roots)
 {
-    roots_ = std::move(roots);
+    sources_.clear();
+    for (const std::string& root : roots)
+        sources_.push_back(std::make_shared<DirectorySource>(root));
+}
+
+std::vector<std::string> FileUtils::resourceRoots() const
+{
+    std::vector<std::string> roots;
+    for (const auto& source : sources_)
+        roots.push_back(source->root());
+    return roots;
+}
+
+void FileUtils::setResourceSources(std::vector<std::shared_ptr<const AssetSource>> sources)
+{
+    sources_ = std::move(sources);
+    std::erase(sources_, nullptr);
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths)
@@ -77,25 +75,49 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
     searchPaths_.insert(front ? searchPaths_.begin() : searchPaths_.end(), path);
 }
 
+const AssetSource* FileUtils::sourceOf(const std::string& path, std::string& name) const
+{
+    for (const auto& source : sources_) {
+        const std::string& root = source->root();
+        if (path.size() > root.size() + 1 && path.starts_with(root) && path[root.size()] == '/') {
+            name = normalAssetName(path.substr(root.size() + 1));
+            return name.empty() ? nullptr : source.get();
+        }
+    }
+    return nullptr;
+}
+
+bool FileUtils::isFullPathFile(const std::string& path) const
+{
+    std::string name;
+    if (const AssetSource* source = sourceOf(path, name)) return source->isFile(name);
+    return isRealFile(path);
+}
+
+std::optional<std::vector<uint8_t>> FileUtils::readFullPath(const std::string& path) const
+{
+    std::string name;
+    if (const AssetSource* source = sourceOf(path, name)) return source->read(name);
+    return readRealFile(path);
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const
 {
     if (name.empty()) return "";
-    const fs::path file(name);
-    if (file.is_absolute()) return isRegularFile(file) ? name : "";
+    if (fs::path(name).is_absolute()) return isFullPathFile(name) ? name : "";
 
     std::vector<std::string> order = searchPaths_;
     if (std::find(order.begin(), order.end(), "") == order.end()) order.emplace_back();
     for (const std::string& searchPath : order) {
-        const fs::path dir(searchPath);
-        std::vector<fs::path> candidates;
-        if (dir.is_absolute()) {
-            candidates.push_back(dir / file);
-        } else {
-            for (const std::string& root : roots_)
-                candidates.push_back(fs::path(root) / dir / file);
+        if (fs::path(searchPath).is_absolute()) {
+            const std::string candidate = normalised(fs::path(searchPath) / name).string();
+            if (isFullPathFile(candidate)) return candidate;
+            continue;
         }
-        for (const fs::path& candidate : candidates) {
-            if (isRegularFile(candidate)) return normalised(candidate).string();
+        const std::string relative = normalAssetName((fs::path(searchPath) / name).string());
+        if (relative.empty()) continue;
+        for (const auto& source : sources_) {
+            if (source->isFile(relative)) return source->root() + "/" + relative;
         }
     }
     return "";
@@ -108,12 +130,16 @@ bool FileUtils::isFileExist(const std::string& nameOrPath) const
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const
 {
-    return readWholeFile<std::string>(fullPathForFilename(name));
+    auto bytes = getDataFromFile(name);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string& name) const
 {
-    return readWholeFile<std::vector<uint8_t>>(fullPathForFilename(name));
+    const std::string path = fullPathForFilename(name);
+    if (path.empty()) return std::nullopt;
+    return readFullPath(path);
 }
 
 void FileUtils::setWritablePath(const std::string& dir)

@@ -1,12 +1,16 @@
 #pragma once
 // Resource lookup and the writable directory.
 //
-// Resources are found by trying each search path (in order) below each resource
-// root; a search path may also be absolute (the downloaded level pack lives in
-// the writable directory). The application puts the language folder first.
+// Resources are found by trying each search path (in order) in each resource
+// source (a folder, an archive, the phone's asset manager); a search path may also
+// be absolute (the downloaded level pack lives in the writable directory, a real
+// folder). The application puts the language folder first.
 // Directory creation and removal are confined to the writable directory.
 
+#include "engine/io/AssetSource.h"
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,19 +23,23 @@ public:
     // Drops the singleton's state (tests, application exit).
     static void purge();
 
-    // Folders that hold installed content (e.g. the repository's assets/).
-    void setResourceRoots(std::vector<std::string> roots);
-    const std::vector<std::string>& resourceRoots() const { return roots_; }
+    // Folders that hold installed content (e.g. the repository's assets/); replaces every source.
+    void setResourceRoots(const std::vector<std::string>& roots);
+    // The roots of the sources, in order.
+    std::vector<std::string> resourceRoots() const;
+    // Sources of installed content, tried in order for each search path.
+    void setResourceSources(std::vector<std::shared_ptr<const AssetSource>> sources);
 
-    // Ordered search paths, each relative to the roots or absolute.
+    // Ordered search paths, each relative to the sources or absolute.
     // The empty path "" (the root itself) is always tried last.
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
-    // Absolute path of the first match, or "" when nothing matches. For each
-    // search path in order, each root is tried in order; directories never match.
-    // An absolute `name` is returned as is when it exists.
+    // Full path of the first match, or "" when nothing matches. For each search
+    // path in order, each source is tried in order; folders never match. An
+    // absolute `name` (a full path of a source, or a real file) is returned as is
+    // when it exists.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& nameOrPath) const;
 
@@ -55,7 +63,13 @@ public:
     bool isInsideWritablePath(const std::string& path) const;
 
 private:
-    std::vector<std::string> roots_;
+    // A source's full path, or a real file when no source holds `path`.
+    bool isFullPathFile(const std::string& path) const;
+    std::optional<std::vector<uint8_t>> readFullPath(const std::string& path) const;
+    // The source whose root `path` lies below, and the name inside it.
+    const AssetSource* sourceOf(const std::string& path, std::string& name) const;
+
+    std::vector<std::shared_ptr<const AssetSource>> sources_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     std::string writableRealPath_; // the writable directory with symbolic links resolved

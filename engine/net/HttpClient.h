@@ -35,6 +35,9 @@ struct HttpRequest {
     std::string body {};
     std::string tag {};
     bool followRedirects = false;
+    // A longer answer body fails the request as soon as it passes this many bytes, so it is
+    // never held whole; 0 accepts any length.
+    size_t maxBodyBytes = 0;
     // Runs on the game thread. It is also destroyed there, so it may hold
     // references (RefPtr) that are not thread-safe.
     std::function<void(const HttpResponse&)> onComplete {};
@@ -48,7 +51,7 @@ struct HttpResponse {
     bool succeed = false;
     // The HTTP status, or kNoHttpAnswer when no status line arrived.
     long responseCode = kNoHttpAnswer;
-    // The bytes that arrived, also for error statuses.
+    // The bytes that arrived, also for error statuses (cut short when too long).
     std::string body;
     // Why the request failed; empty when it succeeded.
     std::string errorText;

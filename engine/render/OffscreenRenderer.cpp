@@ -15,9 +15,10 @@ OffscreenRenderer::OffscreenRenderer(Size pixels)
 }
 
 OffscreenRenderer::OffscreenRenderer(Texture2D& texture)
-    : surface_(texture.getSurface())
+    // The surface only points at the texture's pixels; freeing it leaves them.
+    : surface_(SDL_CreateRGBSurfaceWithFormatFrom(texture.getPixels(), texture.getPixelsWide(),
+        texture.getPixelsHigh(), 32, texture.getPitch(), SDL_PIXELFORMAT_RGBA32))
 {
-    ++surface_->refcount; // SDL_FreeSurface in the destructor gives it back
     start(texture.getContentSize());
 }
 

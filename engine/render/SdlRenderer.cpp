@@ -202,13 +202,13 @@ SDL_Texture* SdlRenderer::uploadOf(const Texture2D& texture)
     const auto [it, added] = uploads_.try_emplace(texture.getId());
     Upload& upload = it->second;
     upload.lastUsedFrame = frame_;
-    SDL_Surface* surface = texture.getSurface();
     if (added) {
-        upload.texture = SDL_CreateTexture(
-            renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        const int w = texture.getPixelsWide();
+        const int h = texture.getPixelsHigh();
+        upload.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         // A failed upload stays recorded (without a texture) so it is not retried every draw.
         if (!upload.texture) {
-            log("Renderer: cannot upload a %dx%d texture: %s", surface->w, surface->h, SDL_GetError());
+            log("Renderer: cannot upload a %dx%d texture: %s", w, h, SDL_GetError());
             return nullptr;
         }
         upload.version = texture.getVersion() + 1; // forces the first copy below
@@ -216,7 +216,7 @@ SDL_Texture* SdlRenderer::uploadOf(const Texture2D& texture)
     }
     if (!upload.texture) return nullptr;
     if (upload.version != texture.getVersion()) {
-        SDL_UpdateTexture(upload.texture, nullptr, surface->pixels, surface->pitch);
+        SDL_UpdateTexture(upload.texture, nullptr, texture.getPixels(), texture.getPitch());
         upload.version = texture.getVersion();
         ++stats_.uploads;
     }

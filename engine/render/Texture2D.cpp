@@ -1,9 +1,8 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/base/Log.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "engine/io/FileUtils.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <atomic>
 
@@ -20,62 +19,43 @@ uint64_t nextTextureId()
 
 RefPtr<Texture2D> Texture2D::createWithFile(const std::string& path)
 {
-    SDL_Surface* decoded = IMG_Load(path.c_str());
-    if (!decoded) {
-        log("Texture2D: cannot load %s: %s", path.c_str(), IMG_GetError());
+    const auto encoded = FileUtils::shared().getDataFromFile(path);
+    if (!encoded) {
+        log("Texture2D: cannot read %s", path.c_str());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        log("Texture2D: cannot convert %s: %s", path.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    return makeRef<Texture2D>(rgba, path);
+    return createWithImageData(*encoded, path);
 }
 
 RefPtr<Texture2D> Texture2D::createEmpty(int w, int h)
 {
-    SDL_Surface* pixels
-        = w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
-    if (!pixels) return nullptr;
-    return makeRef<Texture2D>(pixels, "");
+    if (w <= 0 || h <= 0) return nullptr;
+    return createWithPixels(w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4));
 }
 
-RefPtr<Texture2D> Texture2D::createWithSurface(SDL_Surface* surface)
+RefPtr<Texture2D> Texture2D::createWithImageData(std::span<const uint8_t> encoded, const std::string& path)
 {
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
-    ++surface->refcount; // SDL_FreeSurface in the destructor gives it back
-    return makeRef<Texture2D>(surface, "");
+    std::optional<DecodedImage> image = decodeImage(encoded);
+    if (!image) {
+        log("Texture2D: cannot decode %s", path.c_str());
+        return nullptr;
+    }
+    return makeRef<Texture2D>(image->width, image->height, std::move(image->rgba), path);
 }
 
-Texture2D::Texture2D(SDL_Surface* surface, std::string path)
-    : surface_(surface)
+RefPtr<Texture2D> Texture2D::createWithPixels(int width, int height, std::vector<uint8_t> rgba)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return nullptr;
+    return makeRef<Texture2D>(width, height, std::move(rgba), "");
+}
+
+Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba, std::string path)
+    : pixels_(std::move(rgba))
     , path_(std::move(path))
     , id_(nextTextureId())
-    , width_(surface->w)
-    , height_(surface->h)
+    , width_(width)
+    , height_(height)
 {
-}
-
-Texture2D::~Texture2D()
-{
-    SDL_FreeSurface(surface_);
-}
-
-const uint8_t* Texture2D::getPixels() const
-{
-    return static_cast<const uint8_t*>(surface_->pixels);
-}
-
-uint8_t* Texture2D::getPixels()
-{
-    return static_cast<uint8_t*>(surface_->pixels);
-}
-
-int Texture2D::getPitch() const
-{
-    return surface_->pitch;
 }
 
 } // namespace sk

@@ -1,6 +1,6 @@
 #include "engine/render/TextureDrawing.h"
 
-#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelRenderer.h"
 #include "engine/render/Texture2D.h"
 
 namespace sk {
@@ -10,7 +10,7 @@ class SoftwareTextureDrawing : public TextureDrawing {
 public:
     std::unique_ptr<Renderer> createFor(Texture2D& texture) override
     {
-        auto renderer = std::make_unique<OffscreenRenderer>(texture);
+        auto renderer = std::make_unique<PixelRenderer>(texture);
         if (!renderer->isReady()) return nullptr;
         return renderer;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// How render textures draw: through a renderer aimed at the texture's pixels. By default SDL's
-// software renderer draws into them in memory; a host with a GL context installs the GL
+// How render textures draw: through a renderer aimed at the texture's pixels. By default
+// PixelRenderer (no display library) draws into them in memory; a host with a GL context installs the GL
 // drawing, so render textures draw into framebuffer objects. Either way the texture's memory
 // holds the result after each drawing, which every renderer shows and a restore starts from.
 

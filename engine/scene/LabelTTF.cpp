@@ -4,8 +4,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/detail/TtfFont.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -121,21 +119,16 @@ void LabelTTF::renderTexture()
     const int w = static_cast<int>(std::ceil(size.width));
     const int h = static_cast<int>(std::ceil(size.height));
     if (!font || w <= 0 || h <= 0) return;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!canvas) return;
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    // White, fully transparent: the colour shows where glyph edges blend.
+    RgbaCanvas canvas { w, h, {} };
+    canvas.pixels.resize(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < canvas.pixels.size(); i += 4)
+        std::fill_n(canvas.pixels.begin() + i, 3, 255);
     for (const Line& line : lines_) {
-        SDL_Surface* text = font->renderLine(line.text);
-        if (!text) continue;
-        // Lines do not overlap, so copying keeps the glyphs' own alpha.
-        SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_NONE);
-        SDL_Rect at { static_cast<int>(std::lround(line.origin.x)),
-            static_cast<int>(std::lround(size.height - line.origin.y - lineHeight_)), text->w, text->h };
-        SDL_BlitSurface(text, nullptr, canvas, &at);
-        SDL_FreeSurface(text);
+        font->drawLine(line.text, canvas, static_cast<int>(std::lround(line.origin.x)),
+            static_cast<int>(std::lround(size.height - line.origin.y - lineHeight_)));
     }
-    texture_ = Texture2D::createWithSurface(canvas);
-    SDL_FreeSurface(canvas); // the texture keeps its own reference
+    texture_ = Texture2D::createWithPixels(w, h, std::move(canvas.pixels));
 }
 
 void LabelTTF::draw(Renderer& renderer, const AffineTransform& nodeToFrame)

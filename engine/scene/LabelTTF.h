@@ -1,5 +1,5 @@
 #pragma once
-// Text in a vector font (see TtfFont for font names). Measured with SDL2_ttf,
+// Text in a vector font (see TtfFont for font names). Measured by the font rasteriser,
 // so sizes are right without a renderer.
 //
 // Without dimensions the label is as wide as its widest line and as high as

@@ -34,8 +34,8 @@ public:
     Color4B pixelAt(int x, int y) const;
 
 private:
+    RefPtr<Texture2D> texture_; // before the renderer, which may draw into its pixels and goes first
     std::unique_ptr<Renderer> renderer_;
-    RefPtr<Texture2D> texture_;
     RefPtr<Sprite> sprite_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutReader.h"
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -114,8 +115,7 @@ RefPtr<Widget> LayoutReader::widgetFromJsonFile(const std::string& file)
     }
     Json::Value document;
     std::string errors;
-    const std::unique_ptr<Json::CharReader> parser(Json::CharReaderBuilder().newCharReader());
-    if (!parser->parse(text->data(), text->data() + text->size(), &document, &errors)) {
+    if (!parseJsonText(*text, document, errors)) {
         log("layout %s is not JSON: %s", file.c_str(), errors.c_str());
         return nullptr;
     }

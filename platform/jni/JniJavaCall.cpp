@@ -10,13 +10,14 @@ namespace {
 std::atomic<JavaVM*> storedVM { nullptr };
 
 // Kinds in the order of JavaValue's alternatives, so an argument's index() can be compared.
-enum class Kind { None, Int, Bool, String, Unsupported };
+enum class Kind { None, Int, Bool, String, Float, Unsupported };
 
 Kind typeKind(std::string_view code)
 {
     if (code == "I") return Kind::Int;
     if (code == "Z") return Kind::Bool;
     if (code == "Ljava/lang/String;") return Kind::String;
+    if (code == "F") return Kind::Float;
     return Kind::Unsupported;
 }
 
@@ -25,7 +26,7 @@ struct SignatureKinds {
     Kind result = Kind::Unsupported;
 };
 
-// Only the forms the bridge uses: at most one parameter, void/int/boolean/String results.
+// Only the forms the bridge uses: at most one parameter, void/int/boolean/String/float results.
 SignatureKinds parseSignature(std::string_view signature)
 {
     const auto close = signature.find(')');
@@ -110,6 +111,8 @@ std::optional<JavaValue> invoke(JNIEnv* env, jclass cls, jmethodID id, Kind resu
         LocalRef text(env, env->CallStaticObjectMethodA(cls, id, args));
         return JavaValue { jstringToUtf8(env, static_cast<jstring>(text.get())) };
     }
+    case Kind::Float:
+        return JavaValue { static_cast<float>(env->CallStaticFloatMethodA(cls, id, args)) };
     case Kind::Unsupported:
         break;
     }
@@ -162,6 +165,7 @@ std::optional<JavaValue> JniJavaCall::callStatic(const JavaMethod& method, const
     if (text && (clearPendingException(env) || !javaText.get())) return std::nullopt;
     if (const int* number = std::get_if<int>(&argument)) args[0].i = *number;
     if (const bool* flag = std::get_if<bool>(&argument)) args[0].z = *flag ? JNI_TRUE : JNI_FALSE;
+    if (const float* real = std::get_if<float>(&argument)) args[0].f = *real;
     if (text) args[0].l = javaText.get();
 
     auto result = invoke(env, classRef, id, kinds.result, args);

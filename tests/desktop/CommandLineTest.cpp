@@ -16,13 +16,14 @@ TEST(CommandLine, ParsesEveryFlag)
         "--report", "run.json", "--analytics-url", "http://127.0.0.1:8080/a", "--redemption-url",
         "http://127.0.0.1:8080/r", "--content-url", "file:///srv/pack/", "--level", "48", "--autoplay",
         "--help", "--battle-seconds", "2.5", "--download-pack", "--record", "run.replay", "--journey",
-        "walk.journey", "--screenshot-each-step", "steps" });
+        "walk.journey", "--screenshot-each-step", "steps", "--assets", "game.apk" });
     ASSERT_TRUE(parsed.options) << parsed.error;
     const desktop::CommandLine& o = *parsed.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 600u);
     EXPECT_EQ(o.time, 1700000000);
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.assetsArchive, "game.apk");
     EXPECT_EQ(o.frameSize, (sk::Size { 1080, 2340 }));
     EXPECT_EQ(o.deviceId, "dev-7");
     EXPECT_EQ(o.screenshot, "shot.png");
@@ -92,6 +93,7 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
         { "--size", "0x960" },
         { "--size", "640x" },
         { "--data-dir", "" },
+        { "--assets", "" },
         { "--headless", "--frames", "10", "--level" },
         { "--level", "0" },
         { "--level", "49" },

@@ -3,9 +3,9 @@
 #include "engine/io/UserDefault.h"
 #include "online/AssetsManager320.h"
 #include "tests/download/DownloadTestSupport.h"
-#include "tests/download/ZipBuilder.h"
 #include "tests/support/RefusingPort.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ TEST_F(AssetsManagerTest, UpdateWithoutAZipUrlStartsNothing)
 
 TEST_F(AssetsManagerTest, AnUpdateRequestedWhileOneRunsIsIgnored)
 {
-    server.serve({ sk::test::buildZip(scratch.path("built.zip"), { { "a.txt", "a" } }) });
+    server.serve(
+        { sk::test::buildZip(scratch.path("built.zip"), sk::test::withManifest({ { "a.txt", "a" } })) });
     auto manager = managerFor(server.baseUrl() + "sklk/2/download.zip");
 
     manager->update();

@@ -4,12 +4,8 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/UserDefault.h"
 #include "online/OnlineSettings.h"
-#include "persistence/UserDefaultEncrypt.h"
-#include "platform/desktop/DesktopJavaCall.h"
-#include "tests/download/DownloadTestSupport.h"
-#include "tests/download/ZipBuilder.h"
-#include "tests/support/RefusingPort.h"
-#include "tests/support/ScratchDir.h"
+#include "tests/download/LevelPackFixture.h"
+#include "tests/download/SmallDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -22,91 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using sk::test::existsAsAnything;
+using sk::test::LevelPackTest;
 using sk::test::Served;
 using sk::test::ZipEntry;
-
-constexpr const char* kDeviceId = "qa-device";
-
-bool existsAsAnything(const std::string& path)
-{
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
-class LevelPackTest : public testing::Test {
-public:
-    void SetUp() override
-    {
-        resetStores();
-        sk::FileUtils::shared().setWritablePath(scratch.path("data"));
-        sk::FileUtils::shared().setResourceRoots({ scratch.path("assets") });
-        JavaCall::install(
-            std::make_unique<DesktopJavaCall>(DesktopJavaSettings { kDeviceId, scratch.path("data") }));
-        DownloadManager::setReportQueue(&queue);
-        ASSERT_TRUE(server.start());
-        OnlineSettings::setContentUrl(server.baseUrl());
-    }
-
-    void TearDown() override
-    {
-        if (started) drainUntil([this] { return !manager().getIsDownloading(); });
-        manager().purgeDownloadManager();
-        DownloadManager::setReportQueue(nullptr);
-        OnlineSettings::setOverride(OnlineSettings::Setting::ContentUrl, std::nullopt);
-        JavaCall::install(nullptr);
-        resetStores();
-    }
-
-    static void resetStores()
-    {
-        UserDefaultEncrypt::purgeSharedUserDefault();
-        sk::UserDefault::purge();
-        sk::FileUtils::purge();
-    }
-
-    // Built on first use with the fixture's content server; stalls are given up after 1 s.
-    DownloadManager& manager()
-    {
-        DownloadManager& shared = *DownloadManager::sharedDownloadManager();
-        shared.getPackageDownloader()->setLowSpeedAbort(1, 1);
-        return shared;
-    }
-
-    std::string storage(const std::string& relative = "")
-    {
-        return scratch.path("data/download/" + relative);
-    }
-
-    std::string zip(const std::vector<ZipEntry>& entries, bool compress = true)
-    {
-        return sk::test::buildZip(scratch.path("built.zip"), entries, compress);
-    }
-
-    template <class Done> bool drainUntil(Done done) { return sk::test::drainUntil(queue, done); }
-
-    // Starts a download with `recorder` as the listener and drains until it ends.
-    void downloadAndWait()
-    {
-        manager().setDelegate(&recorder);
-        manager().download();
-        started = true;
-        ASSERT_TRUE(drainUntil([this] { return recorder.ended(); }));
-    }
-
-    bool storedFlag()
-    {
-        UserDefaultEncrypt::purgeSharedUserDefault();
-        sk::UserDefault::purge();
-        return UserDefaultEncrypt::sharedUserDefault()->getBoolForKey(std::string(kDeviceId) + "_DOWNLOADED");
-    }
-
-    sk::test::ScratchDir scratch;
-    sk::test::RefusingPort refusing;
-    sk::GameThreadQueue queue;
-    sk::test::PackServer server;
-    sk::test::Recorder recorder;
-    bool started = false;
-};
 
 TEST_F(LevelPackTest, FirstStartPutsThePackFoldersFirstAndFallsThroughToTheInstalledAssets)
 {
@@ -157,7 +72,8 @@ TEST_F(LevelPackTest, SuccessReplacesTheStorageDirectoryWithTheArchiveAndStoresT
     EXPECT_FALSE(existsAsAnything(storage("stale.txt")));
     EXPECT_FALSE(existsAsAnything(storage("outside-link")));
     EXPECT_EQ(sk::test::readText(scratch.path("outside/keep.txt")), "not the pack's");
-    EXPECT_FALSE(existsAsAnything(storage("update-temp-package.zip")));
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-update-temp-package.zip")));
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-new")));
 
     auto& files = sk::FileUtils::shared();
     EXPECT_EQ(files.fullPathForFilename("title.txt"), storage("en/title.txt"));
@@ -214,12 +130,19 @@ INSTANTIATE_TEST_SUITE_P(Download, LevelPackFailure,
                             return Served {};
                         },
                         1 },
+        FailureCase { "temporary_file_blocked",
+            [](LevelPackTest& t) {
+                t.scratch.writeFile(
+                    "data/download-update-temp-package.zip/x", "a folder where the file belongs");
+                return Served { t.zip({ { "a.txt", "a" } }) };
+            },
+            0 },
         FailureCase { "no_storage_directory",
             [](LevelPackTest& t) {
                 t.scratch.writeFile("data/download", "a file where the directory belongs");
                 return Served { t.zip({ { "a.txt", "a" } }) };
             },
-            0 },
+            3, { "data/download-new" } },
         FailureCase { "not_found", [](LevelPackTest&) { return Served { .status = 404 }; }, 1 },
         FailureCase { "stalled",
             [](LevelPackTest& t) {
@@ -274,6 +197,39 @@ TEST_F(LevelPackTest, AfterAnErrorANewDownloadIsAccepted)
     EXPECT_EQ(recorder.successes, 1);
     EXPECT_TRUE(manager().isDownloaded());
     EXPECT_EQ(sk::test::readText(storage("title.txt")), "pack");
+}
+
+TEST_F(LevelPackTest, ADownloadThatCannotStartLeavesItNotRunningAndMayBeRetried)
+{
+    server.serve({ zip({ { "title.txt", "pack" } }) });
+    manager().setDelegate(&recorder);
+    DownloadManager::setReportQueue(nullptr);
+    manager().download();
+    EXPECT_FALSE(manager().getIsDownloading());
+    EXPECT_EQ(server.requests(), 0);
+
+    DownloadManager::setReportQueue(&queue);
+    downloadAndWait();
+    EXPECT_EQ(recorder.successes, 1);
+    EXPECT_TRUE(manager().isDownloaded());
+    EXPECT_EQ(sk::test::readText(storage("title.txt")), "pack");
+}
+
+// The archive is small enough to wait in the file's buffer, so the failed write shows only
+// when the file is closed.
+TEST_F(LevelPackTest, AFailedCloseOfTheTemporaryFileFailsTheDownload)
+{
+    sk::test::SmallDisk disk(scratch.path("data"));
+    server.serve({ zip({ { "title.txt", "pack" } }) });
+    manager();
+    disk.fill();
+    downloadAndWait();
+
+    EXPECT_EQ(recorder.errors, std::vector<int> { 1 });
+    EXPECT_FALSE(manager().isDownloaded());
+    EXPECT_FALSE(manager().getIsDownloading());
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-update-temp-package.zip")));
+    EXPECT_FALSE(existsAsAnything(scratch.path("data/download-new")));
 }
 
 TEST_F(LevelPackTest, ProgressIsWholePercentsThatAlwaysChangeAndEndAtOneHundred)

@@ -21,6 +21,10 @@ struct Served {
     int status = 200;
     // Sends the headers, then nothing until the server goes away.
     bool stall = false;
+    // Sends blocks of the body again and again, without end (no length announced).
+    bool endless = false;
+    // Sends one byte of the body every `trickleMs` milliseconds (0: at full speed).
+    int trickleMs = 0;
 };
 
 // Serves the pack at "sklk/2/download.zip" in small blocks, so a download reports many percents.
@@ -41,9 +45,20 @@ public:
             const Served served = take();
             res.status = served.status;
             if (served.status != 200) return;
+            if (served.endless) {
+                res.set_chunked_content_provider("application/zip", [this](size_t, httplib::DataSink& sink) {
+                    const std::string block(kBlock, 'z');
+                    return !isReleased() && sink.write(block.data(), block.size());
+                });
+                return;
+            }
             res.set_content_provider(served.body.size(), "application/zip",
                 [this, served](size_t offset, size_t length, httplib::DataSink& sink) {
                     if (served.stall) return holdUntilReleased();
+                    if (served.trickleMs > 0) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(served.trickleMs));
+                        return !isReleased() && sink.write(served.body.data() + offset, 1);
+                    }
                     // A pause between blocks lets the client see each one arrive.
                     if (offset > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     return sink.write(served.body.data() + offset, std::min(length, kBlock));
@@ -72,6 +87,12 @@ private:
         std::lock_guard lock(mutex_);
         ++requests_;
         return served_;
+    }
+
+    bool isReleased()
+    {
+        std::lock_guard lock(mutex_);
+        return released_;
     }
 
     bool holdUntilReleased()

@@ -86,6 +86,46 @@ TEST(Plist, MalformedTextGivesNullAndOneLine)
     }
 }
 
+TEST(Plist, TextIsKeptAsWrittenAndTinyRealsAreValues)
+{
+    const struct {
+        const char* text;
+        Value expected;
+    } cases[] = {
+        { "<string>   </string>", "   " },
+        { "<string>\t\n </string>", "\t\n " },
+        { "<string></string>", "" },
+        { "<string/>", "" },
+        { "<string> a <!-- note --> b </string>", " a  b " },
+        { "<string>a<!--1-->b<!--2-->c</string>", "abc" },
+        { "<string>&lt; &amp; <![CDATA[<raw>]]></string>", "< & <raw>" },
+        { "<dict><key> </key><string>blank key</string></dict>", Value::Dictionary { { " ", "blank key" } } },
+        { "<real>5e-324</real>", 5e-324 },
+        { "<real>-2.2e-310</real>", -2.2e-310 },
+        { "<real>1e-400</real>", 0.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(sk::parsePlist(std::string("<plist>") + c.text + "</plist>"), c.expected);
+    }
+}
+
+TEST(Plist, OverflowAndDeepNestingFailTheList)
+{
+    std::string deep;
+    for (int i = 0; i < 90; ++i)
+        deep += "<array>";
+    for (int i = 0; i < 90; ++i)
+        deep += "</array>";
+    for (const std::string& text :
+        { std::string("<real>1e400</real>"), std::string("<real>-1e999</real>"), deep }) {
+        SCOPED_TRACE(text.substr(0, 40));
+        LogCapture log;
+        EXPECT_TRUE(sk::parsePlist("<plist>" + text + "</plist>").isNull());
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+}
+
 TEST(Plist, BareValueAndLaterKeyWins)
 {
     EXPECT_EQ(sk::parsePlist("<array><true/><string>x</string></array>"), (Value::Array { true, "x" }));

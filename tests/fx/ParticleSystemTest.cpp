@@ -1,6 +1,6 @@
 #include "engine/fx/ParticleSystem.h"
-#include "engine/fx/ParticleSettingsCache.h"
 #include "engine/base/Random.h"
+#include "engine/fx/ParticleSettingsCache.h"
 #include "engine/io/FileUtils.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempDataDir.h"
@@ -321,6 +321,53 @@ TEST_F(ParticleFileTest, FilesThatAreNoEmitterGiveNullAndOneLogLine)
         const std::vector<std::string> lines = harness.logLines();
         ASSERT_EQ(lines.size(), before + 1);
         EXPECT_NE(lines.back().find(c.logged), std::string::npos) << lines.back();
+    }
+}
+
+TEST_F(ParticleFileTest, OutOfRangeSettingsReadAsTheirDefaults)
+{
+    struct Case {
+        const char* entries;
+        float ParticleSettings::*setting;
+        float expected;
+    };
+    const Case cases[] = {
+        { "<key>emissionRate</key><real>-5</real>", &ParticleSettings::emissionRate, 20 },
+        { "<key>emissionRate</key><real>inf</real>", &ParticleSettings::emissionRate, 20 },
+        { "<key>emissionRate</key><real>nan</real>", &ParticleSettings::emissionRate, 20 },
+        { "<key>emissionRate</key><real>1e300</real>", &ParticleSettings::emissionRate, 20 },
+        { "<key>emissionRate</key><real>0</real>", &ParticleSettings::emissionRate, 0 },
+        { "<key>life</key><real>-1</real>", &ParticleSettings::life, 1 },
+        { "<key>lifeVariance</key><real>-0.5</real>", &ParticleSettings::lifeVar, 0 },
+        { "<key>duration</key><real>-7</real>", &ParticleSettings::duration, ParticleSettings::kForever },
+        { "<key>duration</key><real>-inf</real>", &ParticleSettings::duration, ParticleSettings::kForever },
+        { "<key>startSize</key><real>-3</real>", &ParticleSettings::startSize, 16 },
+        { "<key>endSize</key><real>-3</real>", &ParticleSettings::endSize, 16 },
+        { "<key>speed</key><real>1e39</real>", &ParticleSettings::speed, 0 },
+        { "<key>angle</key><real>-45</real>", &ParticleSettings::angle, -45 },
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        // A file is read once and its settings kept: one file a case.
+        const std::string name = "range" + std::to_string(file++) + ".plist";
+        data.writeFile(name, plist(std::string("<key>maxParticles</key><integer>20</integer>") + c.entries));
+        auto system = ParticleSystem::create(name);
+        ASSERT_TRUE(system);
+        EXPECT_FLOAT_EQ(system->getSettings().*c.setting, c.expected);
+        // A second of emission stays within the system's bounds.
+        harness.runFrames(60);
+        EXPECT_LE(system->getParticleCount(), 20u);
+    }
+}
+
+TEST_F(ParticleSystemTest, AHugeRateFillsTheSystemAndANegativeOneEmitsNothing)
+{
+    for (float rate : { 3.0e38f, -3.0e38f, -1.0f }) {
+        SCOPED_TRACE(rate);
+        auto system = start(steadyEmitter(rate, 50, 10, ParticleSettings::kForever));
+        harness.runFrames(3);
+        EXPECT_EQ(system->getParticleCount(), rate > 0 ? 50u : 0u);
     }
 }
 

@@ -121,12 +121,11 @@ TEST_F(GlesProbe, ClipsNestAndClearsIgnoreThem)
 
 TEST_F(GlesProbe, TexturedDrawsAreTintedAndBatchBreaksMatchTheSoftwareRenderer)
 {
-    const auto solid = [](Uint8 r, Uint8 g, Uint8 b) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
-        auto texture = sk::Texture2D::createWithSurface(surface);
-        SDL_FreeSurface(surface); // the texture holds its own reference
-        return texture;
+    const auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < 4; ++i)
+            pixels.insert(pixels.end(), { r, g, b, 255 });
+        return sk::Texture2D::createWithPixels(2, 2, std::move(pixels));
     };
     const auto texture = solid(200, 100, 50);
     const auto other = solid(0, 80, 0);

@@ -6,7 +6,7 @@
 
 #include "engine/loop/Director.h"
 #include "engine/render/EglPbufferContext.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/PictureCompare.h"
 #include "ui/startup/Preload.h"
@@ -68,10 +68,10 @@ protected:
         return picture;
     }
 
-    // The running scene as the software renderer draws it.
+    // The running scene as the library's software renderer draws it.
     static Picture drawnInSoftware()
     {
-        sk::OffscreenRenderer software(kSurface);
+        sk::PixelRenderer software(kSurface);
         sk::Director& director = sk::Director::shared();
         software.drawFrame(*director.getRunningScene(), director.getDesignToFrameTransform());
         return pictureOf(software);

@@ -3,9 +3,12 @@
 // class at all: every call falls back to its default and the game goes on.
 #include "tests/jni/TestJvm.h"
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
 #include "online/kvAnalysisForAndroid.h"
 #include "platform/PlatformInfo.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,29 @@ TEST(MissingJavaSide, EveryCallEndsInItsDefault)
     ASSERT_GE(logged.size(), expectedLines.size());
     EXPECT_EQ(std::vector<std::string>(logged.begin(), logged.begin() + expectedLines.size()), expectedLines);
     EXPECT_EQ(logged.back(), "JavaCall: class com/kelvora/DeviceUtil/AnalysisUtil not found");
+}
+
+} // namespace
+
+namespace {
+
+// Without the engine's Java sound class every sound call is skipped with one log line each.
+TEST(MissingJavaSide, SoundWithoutTheJavaSoundClassIsSilent)
+{
+    testJvm();
+    sk::test::ScratchDir dir;
+    dir.writeFile("music/click.mp3", "mp3");
+    sk::FileUtils::shared().setResourceRoots({ dir.root() });
+    sk::test::LogCapture log;
+    sk::AudioEngine& audio = sk::AudioEngine::shared();
+    audio.playBackgroundMusic("music/click.mp3", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(audio.playEffect("music/click.mp3", false), 0u);
+    audio.setEffectsVolume(0.5f);
+    EXPECT_EQ(audio.getEffectsVolume(), 0.5f);
+    const std::string missing = "JavaCall: class org/skengine/lib/SkSound not found";
+    EXPECT_EQ(log.lines(), std::vector<std::string>(4, missing));
+    sk::FileUtils::purge();
 }
 
 } // namespace

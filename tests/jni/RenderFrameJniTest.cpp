@@ -4,7 +4,7 @@
 
 #include "engine/loop/Director.h"
 #include "engine/loop/FrameStepper.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A real offscreen renderer that counts the frames it finished.
-class CountingRenderer : public sk::OffscreenRenderer {
+// A real pixel renderer that counts the frames it finished.
+class CountingRenderer : public sk::PixelRenderer {
 public:
-    using OffscreenRenderer::OffscreenRenderer;
+    using PixelRenderer::PixelRenderer;
     void endFrame() override
     {
         ++frames;
-        OffscreenRenderer::endFrame();
+        PixelRenderer::endFrame();
     }
     int frames = 0;
 };

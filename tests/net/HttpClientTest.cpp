@@ -35,6 +35,9 @@ protected:
             if (res.status == 302) res.set_header("Location", local.url("/echo"));
             res.set_content("status " + req.matches[1].str(), "text/plain");
         });
+        local.server.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1].str()), 'b'), "application/octet-stream");
+        });
         // Answers only once the test lets it, so the client is the one that gives up.
         local.server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(slowMutex);
@@ -141,6 +144,32 @@ TEST_F(HttpClientTest, OnlyTwoHundredsSucceedAndErrorBodiesArrive)
         EXPECT_EQ(response.responseCode, c.code);
         EXPECT_EQ(response.body, c.body);
         EXPECT_EQ(response.errorText.empty(), c.succeed);
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerLongerThanTheRequestAllowsFails)
+{
+    const struct {
+        size_t length;
+        size_t maxBodyBytes;
+        bool succeed;
+    } cases[] = {
+        { 100000, 0, true },
+        { 100000, 100000, true },
+        { 100001, 100000, false },
+        { 3000000, 100000, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + " bytes, at most " + std::to_string(c.maxBodyBytes));
+        const HttpResponse response = exchange(client,
+            { .url = local.url("/bytes/" + std::to_string(c.length)), .maxBodyBytes = c.maxBodyBytes });
+        EXPECT_EQ(response.succeed, c.succeed);
+        if (c.succeed) {
+            EXPECT_EQ(response.body.size(), c.length);
+        } else {
+            EXPECT_LE(response.body.size(), c.maxBodyBytes);
+            EXPECT_EQ(response.errorText, "answer longer than " + std::to_string(c.maxBodyBytes) + " bytes");
+        }
     }
 }
 

@@ -86,6 +86,8 @@ TEST_F(EventStore, DamagedStoredListsAreReplacedByTheNextEvent)
         { "nested too deeply", std::string(5000, '[') + std::string(5000, ']'), 1 },
         { "an empty list", "[]", 1 },
         { "a list", "[{\"id\":\"old\"}]", 2 },
+        // Comments are read past and not written back (found by fuzzing: they ended the line).
+        { "a list with comments", "[{\"id\":\"old\"} // kept?\n/* and this */]", 2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +99,7 @@ TEST_F(EventStore, DamagedStoredListsAreReplacedByTheNextEvent)
         ASSERT_TRUE(list.isArray());
         ASSERT_EQ(list.size(), c.eventsAfter);
         EXPECT_EQ(list[c.eventsAfter - 1]["id"], "weixin");
+        EXPECT_EQ(stored("share_info"), writeCompactJson(list));
     }
 }
 

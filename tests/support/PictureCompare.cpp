@@ -1,7 +1,7 @@
 #include "tests/support/PictureCompare.h"
 
 #include "engine/render/GlesRenderer.h"
-#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelRenderer.h"
 #include "engine/render/PngFile.h"
 
 #include <SDL2/SDL.h>
@@ -13,8 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
-
-namespace {
 
 Picture pictureOfSurface(SDL_Surface* surface)
 {
@@ -30,6 +28,8 @@ Picture pictureOfSurface(SDL_Surface* surface)
     return picture;
 }
 
+namespace {
+
 bool save(const Picture& picture, const std::string& path)
 {
     return sk::writePng(path, picture.width, picture.height, picture.rgba.data(), picture.width * 4);
@@ -37,10 +37,12 @@ bool save(const Picture& picture, const std::string& path)
 
 } // namespace
 
-Picture pictureOf(sk::OffscreenRenderer& renderer)
+Picture pictureOf(const sk::PixelRenderer& renderer)
 {
-    renderer.pixelAt(0, 0); // sends what is batched
-    return pictureOfSurface(renderer.getSurface());
+    const sk::Size size = renderer.getOutputSize();
+    const auto bytes = static_cast<size_t>(size.width * size.height * 4);
+    return { static_cast<int>(size.width), static_cast<int>(size.height),
+        std::vector<uint8_t>(renderer.pixels(), renderer.pixels() + bytes) };
 }
 
 Picture pictureOf(sk::GlesRenderer& renderer)

@@ -8,6 +8,8 @@
 // kOffBy. A picture misplaced by more than a pixel, or a missing screen part, does not pass;
 // faults confined to small areas (a blend mode, a clip) are for probe tests to find.
 
+#include "engine/render/OffscreenRenderer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,7 +18,7 @@
 
 namespace sk {
 class GlesRenderer;
-class OffscreenRenderer;
+class PixelRenderer;
 } // namespace sk
 
 struct PictureMeasure {
@@ -31,7 +33,14 @@ struct Picture {
     std::vector<uint8_t> rgba; // top row first
 };
 
-Picture pictureOf(sk::OffscreenRenderer& renderer);
+// An RGBA32 surface's pixels; empty for another format.
+Picture pictureOfSurface(SDL_Surface* surface);
+inline Picture pictureOf(sk::OffscreenRenderer& renderer)
+{
+    renderer.pixelAt(0, 0); // sends what is batched
+    return pictureOfSurface(renderer.getSurface());
+}
+Picture pictureOf(const sk::PixelRenderer& renderer);
 Picture pictureOf(sk::GlesRenderer& renderer);
 // A PNG file; empty when it cannot be read.
 Picture loadPicture(const std::string& path);

@@ -1,15 +1,28 @@
 #include "engine/net/detail/CurlTransfer.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace sk {
 
 namespace {
 
-size_t appendBody(char* data, size_t size, size_t count, void* body)
+struct BodySink {
+    std::string& body;
+    const size_t maxBytes; // 0: any length
+    bool tooLong = false;
+};
+
+size_t appendBody(char* data, size_t size, size_t count, void* sinkPointer)
 {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+    auto& sink = *static_cast<BodySink*>(sinkPointer);
+    const size_t bytes = size * count;
+    if (sink.maxBytes > 0 && bytes > sink.maxBytes - std::min(sink.maxBytes, sink.body.size())) {
+        sink.tooLong = true;
+        return 0; // libcurl aborts the transfer
+    }
+    sink.body.append(data, bytes);
+    return bytes;
 }
 
 int abortWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -91,7 +104,8 @@ void CurlTransfer::perform(HttpResponse& response)
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink { response.body, request.maxBodyBytes };
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &cancel_);
@@ -104,7 +118,9 @@ void CurlTransfer::perform(HttpResponse& response)
     curl_easy_reset(curl_);
 
     response.responseCode = status > 0 ? status : HttpResponse::kNoHttpAnswer;
-    if (result == CURLE_ABORTED_BY_CALLBACK) {
+    if (sink.tooLong) {
+        response.errorText = "answer longer than " + std::to_string(request.maxBodyBytes) + " bytes";
+    } else if (result == CURLE_ABORTED_BY_CALLBACK) {
         response.errorText = "cancelled";
     } else if (result != CURLE_OK) {
         response.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);

@@ -1,17 +1,17 @@
 #pragma once
-// Vector fonts through SDL2_ttf, opened once per file and size.
+// Vector fonts, opened once per file and size; the font file's bytes come through
+// FileUtils and FreeType rasterises them.
 //
 // Font names: a name ending in ".ttf" is a file found through FileUtils; any
 // other name ("arial", "Marker Felt", "") means the bundled font
 // fonts/DejaVuSans.ttf, which also stands in for a missing file. Every call
 // works without a display.
 
+#include "engine/scene/FontRasterizer.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-struct _TTF_Font;
-struct SDL_Surface;
 
 namespace sk {
 
@@ -25,21 +25,20 @@ public:
     // Closes every font (tests, application exit).
     static void purgeCache();
 
-    explicit TtfFont(_TTF_Font* font);
-    ~TtfFont();
-    TtfFont(const TtfFont&) = delete;
-    TtfFont& operator=(const TtfFont&) = delete;
+    explicit TtfFont(std::unique_ptr<FontRasterizer> rasterizer);
 
     // Distance between the tops of two lines.
-    float lineHeight() const;
-    // Advance width of UTF-8 text on one line.
-    float width(std::string_view text) const;
-    // One line of text in white on transparent; the caller frees it. Null for
-    // empty text or when SDL_ttf fails.
-    SDL_Surface* renderLine(std::string_view text) const;
+    float lineHeight() const { return rasterizer_->lineHeight(); }
+    // Width of UTF-8 text on one line.
+    float width(std::string_view text) const { return rasterizer_->width(text); }
+    // One line of text in white, its top left corner at pixel (x, y) of `canvas`.
+    void drawLine(std::string_view text, RgbaCanvas& canvas, int x, int y) const
+    {
+        rasterizer_->drawLine(text, canvas, x, y);
+    }
 
 private:
-    _TTF_Font* font_;
+    std::unique_ptr<FontRasterizer> rasterizer_;
 };
 
 } // namespace sk

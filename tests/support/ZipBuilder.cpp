@@ -1,4 +1,7 @@
-#include "tests/download/ZipBuilder.h"
+#include "tests/support/ZipBuilder.h"
+
+#include "online/PackManifest.h"
+#include "online/Sha256.h"
 
 #include <minizip/zip.h>
 
@@ -27,6 +30,16 @@ bool addEntry(zipFile zip, const ZipEntry& entry, bool compress)
 }
 
 } // namespace
+
+std::vector<ZipEntry> withManifest(std::vector<ZipEntry> entries)
+{
+    std::vector<PackManifestEntry> files;
+    for (const ZipEntry& entry : entries)
+        if (!entry.name.empty() && entry.name.back() != '/')
+            files.push_back({ entry.name, entry.content.size(), sha256Hex(entry.content) });
+    entries.push_back({ kPackManifestName, writePackManifest(files) });
+    return entries;
+}
 
 std::string buildZip(const std::string& path, const std::vector<ZipEntry>& entries, bool compress)
 {

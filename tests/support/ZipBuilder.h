@@ -1,5 +1,5 @@
 #pragma once
-// Real zip archives for the download tests, written with minizip.
+// Real zip archives for the tests (downloads, archive assets), written with minizip.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,10 @@ struct ZipEntry {
     // Unix file type and permission bits kept in the external attributes (0: none).
     unsigned unixMode = 0;
 };
+
+// `entries` followed by the pack manifest listing every file among them, as tools/packzip
+// writes it.
+std::vector<ZipEntry> withManifest(std::vector<ZipEntry> entries);
 
 // Writes `entries` to `path` (deflated, or stored when `compress` is false) and returns the
 // archive's bytes; "" when minizip fails.

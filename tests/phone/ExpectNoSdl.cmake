@@ -1,0 +1,13 @@
+# Fails unless LIBRARY's dynamic section names libraries and none of them is SDL.
+execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*" needed "${dynamic}")
+if(NOT needed)
+  message(FATAL_ERROR "no NEEDED entries in ${LIBRARY}")
+endif()
+message(STATUS "libskylark2.so needs:\n${needed}")
+if(needed MATCHES "SDL")
+  message(FATAL_ERROR "libskylark2.so needs SDL:\n${needed}")
+endif()
