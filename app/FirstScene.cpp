@@ -20,7 +20,7 @@ sk::RefPtr<sk::Scene> levelRun(const LaunchOptions& options)
     auto scene
         = options.level == levels::kEndlessLevel ? GameEndlessLayer::createScene() : GameLayer::createScene();
     if (!scene) return nullptr;
-    if (options.autoplay) scene->addChild(Autopilot::create());
+    if (options.autoplay) scene->addChild(Autopilot::create(options.pilotSkill));
     return scene;
 }
 

@@ -94,6 +94,18 @@ const std::vector<std::pair<std::string_view, ValueSetter>>& valueFlags()
                 o.battleSeconds = parseSeconds(v);
                 return o.battleSeconds.has_value();
             } },
+        { "--pilot-skill",
+            [](CommandLine& o, const std::string& v) {
+                const auto skill = PilotSkill::named(v);
+                if (skill) o.pilotSkill = { skill->reactionFrames, skill->aimNoise, o.pilotSkill.seed };
+                return skill.has_value();
+            } },
+        { "--pilot-seed",
+            [](CommandLine& o, const std::string& v) {
+                const auto seed = parseInteger<uint32_t>(v);
+                if (seed) o.pilotSkill.seed = *seed;
+                return seed.has_value();
+            } },
         { "--record", [](CommandLine& o, const std::string& v) { return setText(o.record, v); } },
         { "--replay", [](CommandLine& o, const std::string& v) { return setText(o.replay, v); } },
         { "--journey", [](CommandLine& o, const std::string& v) { return setText(o.journey, v); } },
@@ -164,6 +176,9 @@ const char* usageText()
            "  --device-id ID         the device identifier the platform side reports\n"
            "  --level N              start straight into the run of level N (1-47; 48: the endless run)\n"
            "  --autoplay             the built-in pilot flies the runs and the boss battles\n"
+           "  --pilot-skill NAME     how well the pilot flies: pilot (the default) or weak (150 ms late, aim "
+           "spread)\n"
+           "  --pilot-seed N         seed of the weak pilot's aim spread\n"
            "  --battle-seconds S     exit S seconds after a boss battle opens\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
            "  --renderer gl|software drawing backend (default: gl in a window, software headless)\n"

@@ -3,6 +3,7 @@
 // error: the host prints the usage and exits with status 2.
 
 #include "engine/base/Geometry.h"
+#include "game/autopilot/PilotSkill.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,7 @@ struct CommandLine {
     std::optional<std::string> contentUrl;
     std::optional<int> level; // 1..48
     bool autoplay = false;
+    PilotSkill pilotSkill; // --pilot-skill, --pilot-seed
     bool downloadPack = false; // start the level-pack download at launch
     std::optional<double> battleSeconds; // end this long after a boss battle opens
     std::string frameTimes; // write each headless frame's logic time here; empty for none

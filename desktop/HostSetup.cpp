@@ -65,7 +65,7 @@ void installPlatform(const CommandLine& options, const std::string& dataDir)
 
 LaunchOptions launchOptions(const CommandLine& options)
 {
-    return { options.level, options.autoplay };
+    return { options.level, options.autoplay, options.pilotSkill };
 }
 
 } // namespace desktop

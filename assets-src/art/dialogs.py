@@ -28,10 +28,10 @@ def share_bubble():
     tail = "M140 78 L158 106 L110 80 Z"
     s.add(shape(tail, "#ffffff", 4.0),
           el("rect", x=4.0, y=4.0, width=172.0, height=80.0, rx=36.0, fill="#ffffff", stroke=INK, stroke_width=4.0),
-          el("circle", cx=44.0, cy=44.0, r=22.0, fill=s.radial([(0, "#fff8c0"), (0.6, "#ffd23a"), (1, "#e89a10")]),
+          el("circle", cx=38.0, cy=44.0, r=20.0, fill=s.radial([(0, "#fff8c0"), (0.6, "#ffd23a"), (1, "#e89a10")]),
              stroke="#b06a08", stroke_width=3.0),
-          gloss(37, 36, 7, 3, 0.7),
-          label(118, 57, "+1000", 34, "#ff8a1a", INK, 4),
+          gloss(32, 37, 6, 3, 0.7),
+          label(114, 55, "+1000", 28, "#ff8a1a", INK, 4),
           sparkle(160, 16, 9, "#ffd23a"))
     return s
 

@@ -250,7 +250,7 @@ def pictures():
            ("ui/switch.png", switch_arrow()), ("ui/finger.png", finger()), ("ui/map_pointer.png", pointer()),
            ("ui/map_coin.png", coin_reward()), ("ui/map_boom.png", boom_reward()), ("ui/map_pet.png", pet_reward()),
            ("ui/map_end.png", end_portal()), ("ui/map_next.png", portal_button("Next", True)),
-           ("ui/map_previous.png", portal_button("Back", False)), ("ui/map_bar.png", bar()),
+           ("ui/map_previous.png", portal_button("Map 1", False)), ("ui/map_bar.png", bar()),
            ("ui/map_grid.png", grid()), ("ui/map_coin_icon.png", coin_icon()), ("ui/map_bubble.png", bubble()),
            ("ui/download_frame.png", download_frame()), ("ui/download_bar.png", download_bar(True)),
            ("ui/download_bar_bg.png", download_bar(False))]

@@ -11,7 +11,7 @@ from ui import button, label, word
 ROLE_NAMES = ["Lady", "Princess", "Queen", "Sweet"]
 SKILLS = ["Quick shots", "Piercing beam", "Second life", "Long power-ups"]
 INFOS = [["Brave and bright,", "she never gives up."], ["Her beam cuts", "through any crowd."],
-         ["Falls once, rises", "again: a free relive."], ["Every power-up", "lasts half as long again."]]
+         ["Falls once, rises", "again: a free relive."], ["Every power-up", "lasts half", "as long again."]]
 PET_STEMS = ["petIce_", "petBomb_", "petPower_", "petLight_", "petCandy_"]
 
 
@@ -117,7 +117,7 @@ def pictures():
     out = []
     for n, kind in enumerate(roles.LOOKS):
         out += [("ui/role_head%d.png" % (n + 1), role_head(kind)), ("ui/role_%d.png" % (n + 1), role_picture(kind)),
-                ("text/text_rolename%d.png" % (n + 1), word(ROLE_NAMES[n], 220, 64, 44, "#fff6a0", "#ff8ac0")),
+                ("text/text_rolename%d.png" % (n + 1), word(ROLE_NAMES[n], 220, 64, 40, "#fff6a0", "#ff8ac0", baseline=0.66)),
                 ("text/text_role%dskill.png" % (n + 1), text_line([SKILLS[n]], 260, 44, 26)),
                 ("text/text_role%dinfo.png" % (n + 1), text_line(INFOS[n], 300, 96, 24))]
     out += [("ui/role_4_dis.png", role_picture("sweet", locked=True)),

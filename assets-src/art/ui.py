@@ -69,11 +69,12 @@ def clouds(top):
     return s
 
 
-def word(text, width, height, size, top, bottom):
+def word(text, width, height, size, top, bottom, baseline=0.72):
+    """An outlined word; `baseline` is the share of the height above it (lower for words with descenders)."""
     s = Svg(width, height)
     fill = s.linear([(0, top), (1, bottom)])
-    s.add(label(width / 2, height * 0.72, text, size, "#ffffff", INK, 18),
-          label(width / 2, height * 0.72, text, size, fill, "#ffffff", 6))
+    s.add(label(width / 2, height * baseline, text, size, "#ffffff", INK, 18),
+          label(width / 2, height * baseline, text, size, fill, "#ffffff", 6))
     return s
 
 

@@ -13,13 +13,19 @@ namespace {
 constexpr int kFingerId = 7;
 constexpr int kTapId = 8;
 const sk::Vec2 kFingerStart { 320, 480 }; // on no button
+constexpr int kAimHoldFrames = 20; // a weaker pilot's aim drifts to a new offset this often
 constexpr float kBattleY = 150; // low, where the boss's fans open widest
 
 } // namespace
 
-sk::RefPtr<Autopilot> Autopilot::create()
+sk::RefPtr<Autopilot> Autopilot::create(PilotSkill skill)
 {
-    return sk::createWithInit<Autopilot>();
+    auto pilot = sk::createWithInit<Autopilot>();
+    if (pilot) {
+        pilot->skill_ = skill;
+        pilot->aimRandom_.seed(skill.seed);
+    }
+    return pilot;
 }
 
 bool Autopilot::init()
@@ -39,12 +45,32 @@ void Autopilot::update(float)
     answerDialogs(*scene);
     auto* battle = dynamic_cast<GameBossDialogLayer*>(scene->getChildByTag(GameBossDialogLayer::kTag));
     if (battle && battle->getRole()) {
-        if (!battle->isBossDead() && battle->getBoss())
-            steer(battle->getRole(), { chooseBattleX(*battle), kBattleY }, kBattleFingerStep);
+        if (!battle->isBossDead() && battle->getBoss()) {
+            const auto target = asPlayed({ chooseBattleX(*battle), kBattleY }, true);
+            if (target) steer(battle->getRole(), { target->x, kBattleY }, kBattleFingerStep);
+        }
         return;
     }
     sightings_.clear();
-    if (run->getRunResult() == RunResult::Running) steer(run->getRole(), choosePoint(*run), kRunFingerStep);
+    if (run->getRunResult() != RunResult::Running) return;
+    if (const auto target = asPlayed(choosePoint(*run), false))
+        steer(run->getRole(), *target, kRunFingerStep);
+}
+
+std::optional<sk::Vec2> Autopilot::asPlayed(sk::Vec2 choice, bool battle)
+{
+    if (skill_.isExact()) return choice;
+    if (battle != choicesInBattle_) choices_.clear();
+    choicesInBattle_ = battle;
+    choices_.push_back(choice);
+    if (static_cast<int>(choices_.size()) <= skill_.reactionFrames) return std::nullopt;
+    const sk::Vec2 late = choices_.front();
+    choices_.pop_front();
+    if (aimHeld_++ % kAimHoldFrames == 0) {
+        std::uniform_real_distribution<float> spread(-skill_.aimNoise, skill_.aimNoise);
+        aimOffset_ = { spread(aimRandom_), spread(aimRandom_) };
+    }
+    return late + aimOffset_;
 }
 
 void Autopilot::answerDialogs(sk::Node& scene)

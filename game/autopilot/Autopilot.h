@@ -13,7 +13,11 @@
 // battle (tag GameBossDialogLayer::kTag) each frame, so a restarted run is flown too.
 
 #include "engine/scene/Node.h"
+#include "game/autopilot/PilotSkill.h"
 
+#include <deque>
+#include <optional>
+#include <random>
 #include <vector>
 
 class GameLayer;
@@ -28,7 +32,8 @@ public:
     // The height the role flies at in the level run.
     static constexpr float kCruiseY = 200;
 
-    static sk::RefPtr<Autopilot> create();
+    // The pilot at `skill`; the default skill plays exactly as the pilot always has.
+    static sk::RefPtr<Autopilot> create(PilotSkill skill = {});
     bool init() override;
     void update(float dt) override;
 
@@ -47,6 +52,11 @@ private:
     };
     sk::Vec2 velocityOf(const void* what, sk::Vec2 at) const;
 
+    // The point the pilot actually steers for, given its choice this frame: the choice
+    // `reactionFrames` ago, off by the drifting aim spread; empty while it is still
+    // reacting to the first frames of a run or battle (`battle` tells the two apart).
+    std::optional<sk::Vec2> asPlayed(sk::Vec2 choice, bool battle);
+
     // Drags `role` toward `target`, at most `step` points a frame on each axis.
     void steer(Role* role, sk::Vec2 target, float step);
     void putFinger(sk::Vec2 point);
@@ -59,4 +69,10 @@ private:
     const void* flownRole_ = nullptr; // identity only: the role the finger was put down for
     bool answering_ = false; // a tap on a dialog button is half done
     std::vector<Sighting> sightings_;
+    PilotSkill skill_;
+    std::deque<sk::Vec2> choices_; // the latest choices, oldest first
+    bool choicesInBattle_ = false;
+    std::mt19937 aimRandom_;
+    sk::Vec2 aimOffset_;
+    int aimHeld_ = 0; // frames the current aim offset has been kept
 };

@@ -54,6 +54,13 @@ const char* animationStem(int type)
 
 } // namespace
 
+std::string barrierItemFirstFrame(int type)
+{
+    if (const char* stem = animationStem(type)) return std::string(stem) + "0.png";
+    const char* picture = pictureName(type);
+    return picture ? picture : "";
+}
+
 // A move to a point, like sk::MoveTo, that can be aimed again before each run.
 class MagnetPull : public sk::ActionInterval {
 public:

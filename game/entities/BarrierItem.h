@@ -5,7 +5,13 @@
 #include "content/EntityProperties.h"
 #include "game/entities/UnitSprite.h"
 
+#include <string>
+
 class MagnetPull;
+
+// Name of the first frame the level run shows for a barrier or pickup kind ("" for an unlisted one),
+// in the "item_barrier" sheet.
+std::string barrierItemFirstFrame(int type);
 
 class BarrierItem : public UnitSprite {
 public:

@@ -56,6 +56,12 @@ constexpr float kLoweredBarY = -20;
 
 } // namespace
 
+std::string enemyFirstFrame(int type)
+{
+    const EnemyKind* kind = findKind(type);
+    return kind ? std::string(kind->stem) + "0.png" : "";
+}
+
 sk::RefPtr<Enemy> Enemy::create(const EnemyProperty& property)
 {
     return sk::createWithInit<Enemy>(property);

@@ -7,7 +7,12 @@
 #include "content/EntityProperties.h"
 #include "game/entities/UnitSprite.h"
 
+#include <string>
+
 class TrackingBullet;
+
+// Name of the first flying frame of an enemy kind ("" for a code that is no enemy), in the enemy sheet.
+std::string enemyFirstFrame(int type);
 
 class Enemy : public UnitSprite {
 public:

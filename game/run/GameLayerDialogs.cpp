@@ -67,6 +67,7 @@ void GameLayer::showFailureDialog()
 void GameLayer::openFailureDialog(std::function<void()> restart)
 {
     failRun();
+    updateUI(0); // as the dialog shows them
     auto dialog = FailureDialogLayer::create(
         this, currentScore, static_cast<int>(currentDistance), currentCoinCount,
         [this] { transition2SelectLevelLayer(); }, std::move(restart));

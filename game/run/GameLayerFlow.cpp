@@ -209,6 +209,8 @@ void GameLayer::shakeScreen()
 
 void GameLayer::passLevel()
 {
+    // The labels refresh every 0.2 s: show the distance, score and coins the pass dialog shows.
+    updateUI(0);
     const SaveCommit commit;
     runResult = RunResult::Passed; // before the save: only a passed run earns stars
     saveGameData();

@@ -61,6 +61,20 @@ TEST(CommandLine, DefaultsWithoutFlags)
     EXPECT_TRUE(parsed.options->report.empty());
 }
 
+TEST(CommandLine, ChoosesThePilotsSkillWithItsSeedInEitherOrder)
+{
+    EXPECT_TRUE(parseCommandLine({}).options->pilotSkill.isExact());
+    for (const auto& args : std::vector<std::vector<std::string>> {
+             { "--pilot-skill", "weak", "--pilot-seed", "7" }, { "--pilot-seed", "7", "--pilot-skill", "weak" } }) {
+        const auto parsed = parseCommandLine(args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->pilotSkill.reactionFrames, 9); // 150 ms
+        EXPECT_GT(parsed.options->pilotSkill.aimNoise, 0);
+        EXPECT_EQ(parsed.options->pilotSkill.seed, 7u);
+    }
+    EXPECT_TRUE(parseCommandLine({ "--pilot-skill", "pilot" }).options->pilotSkill.isExact());
+}
+
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
 {
     const std::vector<std::vector<std::string>> bad = {
@@ -90,6 +104,8 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues)
         { "--analytics-url", "" },
         { "--content-url" },
         { "--autoplay", "yes" },
+        { "--pilot-skill", "expert" },
+        { "--pilot-seed", "-1" },
         { "--record", "" },
         { "--journey" },
         // A replay brings its own inputs.

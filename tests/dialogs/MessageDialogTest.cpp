@@ -38,6 +38,8 @@ const Variant kVariants[] = {
         false },
 };
 
+constexpr float kFrameCentreX = 320; // Image_frame's centre in Normal2BtnsDialogUi.json
+
 class MessageDialogTest : public DialogTest {
 protected:
     sk::RefPtr<Normal2BtnsDialogLayer> showTwoButtons(DialogCallback confirm, DialogCallback cancel)
@@ -64,6 +66,26 @@ TEST_F(MessageDialogTest, EachVariantHasItsTagAndButtons)
         EXPECT_EQ(harness.findByTag(variant.tag), dialog.get());
         EXPECT_EQ(harness.findByName<sk::Widget>("Button_ok")->isEnabled(), variant.confirm);
         EXPECT_EQ(harness.findByName<sk::Widget>("Button_cancel")->isEnabled(), variant.cancel);
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(MessageDialogTest, ALoneOkSitsInTheMiddleAndTwoButtonsKeepTheirSlots)
+{
+    for (const Variant& variant : kVariants) {
+        if (!variant.confirm) continue;
+        SCOPED_TRACE(variant.name);
+        const sk::RefPtr<BaseDialogLayer> dialog = variant.create(screen);
+        ASSERT_TRUE(dialog);
+        dialog->DoModal();
+        harness.runFrames(1);
+        const float okX = centreOf("Button_ok").x;
+        if (variant.cancel) {
+            EXPECT_LT(okX, kFrameCentreX - 60);
+            EXPECT_GT(centreOf("Button_cancel").x, kFrameCentreX + 60);
+        } else {
+            EXPECT_NEAR(okX, kFrameCentreX, 1);
+        }
         dialog->removeFromParent();
     }
 }

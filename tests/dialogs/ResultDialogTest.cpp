@@ -60,6 +60,34 @@ TEST_F(ResultDialogTest, BothDialogsShowTheRunsFigures)
     EXPECT_EQ(text("BitmapLabel_coin"), "12");
 }
 
+// The frame's border (its 9-slice cap) stays clear of the figures, however long they get.
+TEST_F(ResultDialogTest, LongFiguresStayInsideTheFrameAndClearOfTheirCaptions)
+{
+    constexpr float kBorder = 24;
+    const auto worldBox = [&](const std::string& name) {
+        const sk::Node* node = harness.findByName(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node->getParent()->nodeToWorldTransform().apply(node->getBoundingBox()) : sk::Rect {};
+    };
+    auto pass = PassLevelDialogLayer::create(screen, 999999, 9999, 99999, 3, {}, {});
+    auto failure = FailureDialogLayer::create(screen, 999999, 9999, 99999, {}, {});
+    for (BaseDialogLayer* dialog :
+        { static_cast<BaseDialogLayer*>(pass.get()), static_cast<BaseDialogLayer*>(failure.get()) }) {
+        ASSERT_TRUE(dialog);
+        dialog->DoModal();
+        harness.runFrames(1);
+        const sk::Rect frame = worldBox("Image_frame");
+        for (const char* figure : { "score", "distance", "coin" }) {
+            SCOPED_TRACE(figure);
+            const sk::Rect value = worldBox(std::string("BitmapLabel_") + figure);
+            const sk::Node* caption = harness.findByName(std::string("BitmapLabel_") + figure + "Caption");
+            EXPECT_LE(value.getMaxX(), frame.getMaxX() - kBorder);
+            if (caption) EXPECT_LT(worldBox(caption->getName()).getMaxX(), value.getMinX());
+        }
+        dialog->removeFromParent();
+    }
+}
+
 TEST_F(ResultDialogTest, TheStarsWonLightOneAfterAnotherAsTheirFlightsEnd)
 {
     struct Case {

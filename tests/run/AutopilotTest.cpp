@@ -11,11 +11,11 @@ constexpr int kNothing = 40;
 
 class AutopilotTest : public RunTest {
 protected:
-    GameLayer* fly(const std::string& table)
+    GameLayer* fly(const std::string& table, PilotSkill skill = {})
     {
         writeLevel(1, table);
         GameLayer* game = startRun(1);
-        if (game) harness.runningScene()->addChild(Autopilot::create());
+        if (game) harness.runningScene()->addChild(Autopilot::create(skill));
         return game;
     }
     bool finish(GameLayer* game)
@@ -73,6 +73,36 @@ TEST_F(AutopilotTest, NextRunFliesAfterARunEndedWithTheFingerDown)
     ASSERT_TRUE(finish(next));
     EXPECT_EQ(next->getRunResult(), RunResult::Passed);
     EXPECT_EQ(next->getDeathCount(), 0);
+}
+
+// A weaker pilot flies its own line, late and off its aim, and the same line again with the same seed,
+// so a simulated player's runs can be repeated.
+TEST_F(AutopilotTest, AWeakerPilotFliesItsOwnLineTheSameWayEachTime)
+{
+    const std::string walls = row(20, 8, { BARRIER_1, BARRIER_2, kNothing, BARRIER_4, BARRIER_5 })
+        + row(50, 8, { kNothing, BARRIER_2, BARRIER_3, BARRIER_4, BARRIER_5 })
+        + row(80, 8, { kNothing, kNothing, kNothing, kNothing, kNothing });
+    const auto trace = [&](PilotSkill skill) {
+        std::vector<float> xs;
+        GameLayer* game = fly(walls, skill);
+        if (!game) return xs;
+        harness.runUntil(
+            [&] {
+                if (game->getRole()) xs.push_back(game->getRole()->getPositionX());
+                return game->getRunResult() != RunResult::Running;
+            },
+            6000);
+        return xs;
+    };
+    const std::vector<float> exact = trace({});
+    const PilotSkill weak = *PilotSkill::named("weak");
+    const std::vector<float> first = trace(weak);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(trace(weak), first);
+    EXPECT_NE(first, exact);
+    PilotSkill otherSeed = weak;
+    otherSeed.seed = weak.seed + 1;
+    EXPECT_NE(trace(otherSeed), first);
 }
 
 class AutopilotTrapTest : public AutopilotTest, public testing::WithParamInterface<int> { };

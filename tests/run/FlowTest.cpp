@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/BitmapLabel.h"
 #include "online/DownloadManager.h"
 #include "persistence/GameManager.h"
 #include "ui/maps/SelectLevelLayer.h"
@@ -156,9 +157,9 @@ TEST_F(FlowTest, ARestartOfTheLevelDecodesNoneOfItsArtAgain)
     GameLayer* game = start();
     ASSERT_NE(game, nullptr);
     profile()->setCoinCount(0); // no relive: the run fails at once
-    const std::vector<std::string> art = { game->getBackgroundFile(), "item_barrier/item_barrier.png",
-        "role_bullet/role_bullet.png", "pet_bullet/pet_bullet.png", "explosion/explosion.png", "ui/cloud1.png",
-        "ui/cloud2.png" };
+    const std::vector<std::string> art
+        = { game->getBackgroundFile(), "item_barrier/item_barrier.png", "role_bullet/role_bullet.png",
+              "pet_bullet/pet_bullet.png", "explosion/explosion.png", "ui/cloud1.png", "ui/cloud2.png" };
     std::vector<const sk::Texture2D*> decoded;
     for (const std::string& file : art) {
         decoded.push_back(sk::TextureCache::shared().textureForKey(file));
@@ -171,7 +172,8 @@ TEST_F(FlowTest, ARestartOfTheLevelDecodesNoneOfItsArtAgain)
     ASSERT_NE(shownRun(), nullptr);
     ASSERT_NE(shownRun(), game);
     for (size_t i = 0; i < art.size(); ++i)
-        EXPECT_EQ(sk::TextureCache::shared().textureForKey(art[i]), decoded[i]) << art[i] << " was decoded again";
+        EXPECT_EQ(sk::TextureCache::shared().textureForKey(art[i]), decoded[i])
+            << art[i] << " was decoded again";
 }
 
 struct EndCase {
@@ -237,6 +239,20 @@ TEST_F(FlowTest, PassedRunSavesItsStarsEvenBelowTheStoredOnes)
     EXPECT_EQ(game->getRunResult(), RunResult::Passed);
     EXPECT_EQ(game->getSavedStars(), 1); // 1 kill of 12 enemies
     EXPECT_EQ(profile()->getLevelStarCount(1), 1);
+}
+
+TEST_F(FlowTest, ThePassedRunsCounterShowsTheDistanceOfThePassDialog)
+{
+    GameLayer* game = start();
+    ASSERT_NE(game, nullptr);
+    game->getRole()->setInvincible(true);
+    ASSERT_TRUE(harness.runUntil([&] { return game->getRunResult() != RunResult::Running; }, 2000));
+    harness.runSeconds(1.5f); // the pass dialog opens 1 s after the end
+    auto* counter = harness.findByName<sk::BitmapLabel>("BitmapLabel_distance");
+    ASSERT_NE(counter, nullptr);
+    // The counter is the run's (the first label of that name); the dialog's comes later.
+    const std::string shown = counter->getStringValue();
+    EXPECT_EQ(shown, std::to_string(static_cast<int>(game->getCurrentDistance())) + "m");
 }
 
 struct StarStep {

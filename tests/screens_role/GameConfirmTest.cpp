@@ -63,6 +63,22 @@ TEST_F(GameConfirmTest, TheRoleUpgradeTakesThePriceOnlyWhenTheCoinsReach)
     }
 }
 
+TEST_F(GameConfirmTest, TheHintFingerPointsAtTheUpgradeButtonFromJustLeftOfIt)
+{
+    showConfirm();
+    auto* upgrade = harness.findByName("Button_role_upgrade");
+    ASSERT_NE(upgrade, nullptr);
+    const sk::Node* finger = upgrade->getChildByTag(GameConfirmLayer::kFingerTag);
+    ASSERT_NE(finger, nullptr);
+    const sk::Rect button = upgrade->getParent()->nodeToWorldTransform().apply(upgrade->getBoundingBox());
+    // Its tip, wherever the finger is in its bob.
+    const sk::Vec2 tip = upgrade->convertToWorldSpace(finger->getPosition());
+    EXPECT_LE(tip.x, button.getMinX());
+    EXPECT_GE(tip.x, button.getMinX() - 40);
+    EXPECT_GT(tip.y, button.getMinY());
+    EXPECT_LT(tip.y, button.getMaxY());
+}
+
 TEST_F(GameConfirmTest, AtTheTopLevelThereIsNoUpgrade)
 {
     RoleManager::sharedRoleManager()->setRoleLevel(ROLE_LADY, 60);

@@ -30,6 +30,10 @@ bool MessageDialogLayer::initMessage(BaseLayer* owner, const char* text1, const 
     sk::Widget* cancelButton = onReleased("Button_cancel", [this] { button_cancel_touchEvent(); });
     if (confirmButton && buttons == Buttons::None) confirmButton->setEnabled(false);
     if (cancelButton && buttons != Buttons::Both) cancelButton->setEnabled(false);
+    // A lone confirm button moves from its slot beside cancel to the middle of both slots.
+    if (confirmButton && cancelButton && buttons == Buttons::ConfirmOnly
+        && confirmButton->getParent() == cancelButton->getParent())
+        confirmButton->setPositionX((confirmButton->getPositionX() + cancelButton->getPositionX()) / 2);
     return true;
 }
 

@@ -48,6 +48,8 @@ int roleNumber(int type)
     return isRoleType(type) ? type + 1 : 1;
 }
 
+constexpr float kFingerGap = 8; // between the hint finger's tip and the button it points at
+
 } // namespace
 
 sk::RefPtr<GameConfirmLayer> GameConfirmLayer::create()
@@ -337,7 +339,9 @@ void GameConfirmLayer::showFingerAnimation(sk::Widget* button)
     if (!finger) return;
     finger->setRotation(90);
     finger->setAnchorPoint({ 0.5f, 1 });
-    finger->setPosition({ -100, 0 });
+    // The tip just left of the button at its middle height, pointing at it rather than at the
+    // nameplate further left.
+    finger->setPosition({ -kFingerGap, button->getContentSize().height / 2 });
     button->addChild(finger, 1002, kFingerTag);
     finger->runAction(sk::RepeatForever::create(sk::Sequence::create({
         sk::EaseAction::create(sk::MoveBy::create(0.4f, { -25, 0 }), sk::Easing::SineOut),
