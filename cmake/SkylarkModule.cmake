@@ -14,3 +14,17 @@ function(skylark_target_defaults target)
   target_include_directories(${target} PUBLIC ${SKYLARK_ROOT})
   target_link_libraries(${target} PRIVATE skylark_warnings)
 endfunction()
+
+# skylark_zip_files(<target> <zip> <folder> <comment> <name>...): zips each <folder>/<name>
+# under <name> with tools/packzip (sorted, fixed time stamps, a checksum manifest), again
+# whenever one of the files changes; <target> builds it with ALL.
+function(skylark_zip_files target zip folder comment)
+  set(names ${ARGN})
+  list(TRANSFORM names PREPEND ${folder}/ OUTPUT_VARIABLE sources)
+  add_custom_command(OUTPUT ${zip}
+    COMMAND packzip ${zip} ${folder} ${names}
+    DEPENDS packzip ${sources}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${zip})
+endfunction()

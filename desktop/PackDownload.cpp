@@ -22,7 +22,7 @@ DownloadManager& downloads()
 void startPackDownload()
 {
     // The map's offer starts nothing without a network either.
-    if (kvAnalysis::get_access() == "UNKNOWN") {
+    if (!kvAnalysis::hasNetwork()) {
         std::fprintf(stderr, "skylark2: no network, the level-pack download did not start\n");
         return;
     }

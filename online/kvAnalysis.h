@@ -57,6 +57,8 @@ public:
     std::string getKvOperators() const { return info_.operators; }
     // The device's network access type, asked of the Java side now; "UNKNOWN" without a network.
     static std::string get_access();
+    // False when the device reports no network ("UNKNOWN" access).
+    static bool hasNetwork() { return get_access() != "UNKNOWN"; }
 
     unsigned long getLaunchTime() const { return launchTime_; }
     // When the current level run was built (the level run sets it).

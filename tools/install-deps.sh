@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libjsoncpp-dev libcurl4-openssl-dev libminizip-dev libtinyxml2-dev libstb-dev libfreetype-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
-  openjdk-17-jdk-headless fonts-dejavu-core xvfb
+  openjdk-17-jdk-headless fonts-dejavu-core xvfb xauth
   android-platform-frameworks-native-headers android-liblog-dev
   clang clang-tidy libclang-rt-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri

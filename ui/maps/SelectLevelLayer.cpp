@@ -121,7 +121,7 @@ void SelectLevelLayer::button_end_touchEvent()
 
 void SelectLevelLayer::startDownloading()
 {
-    if (kvAnalysis::get_access() == "UNKNOWN") {
+    if (!kvAnalysis::hasNetwork()) {
         showDownloadMessage("downloadnonet", {});
         return;
     }
