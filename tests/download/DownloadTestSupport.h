@@ -19,8 +19,10 @@ namespace sk::test {
 struct Served {
     std::string body = {};
     int status = 200;
-    // Sends the headers, then nothing until the server goes away.
+    // Sends the headers and the first `stallAfter` bytes of the body, then nothing until the
+    // server goes away.
     bool stall = false;
+    size_t stallAfter = 0;
     // Sends blocks of the body again and again, without end (no length announced).
     bool endless = false;
     // Sends one byte of the body every `trickleMs` milliseconds (0: at full speed).
@@ -54,7 +56,10 @@ public:
             }
             res.set_content_provider(served.body.size(), "application/zip",
                 [this, served](size_t offset, size_t length, httplib::DataSink& sink) {
-                    if (served.stall) return holdUntilReleased();
+                    if (served.stall && offset >= served.stallAfter) return holdUntilReleased();
+                    if (served.stall)
+                        return sink.write(
+                            served.body.data() + offset, std::min(length, served.stallAfter - offset));
                     if (served.trickleMs > 0) {
                         std::this_thread::sleep_for(std::chrono::milliseconds(served.trickleMs));
                         return !isReleased() && sink.write(served.body.data() + offset, 1);
