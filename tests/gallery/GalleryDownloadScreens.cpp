@@ -1,6 +1,6 @@
 // The gallery's level-pack download panel: the first map's own download, started from its
 // "Button_next" offer against a content server on 127.0.0.1, at 0 %, half-way and at each
-// error the map reports.
+// error the map reports; and the offer confirmed without a network.
 #include "tests/gallery/GalleryScreens.h"
 
 #include "engine/ui/Label.h"
@@ -104,6 +104,13 @@ std::vector<GalleryScreen> downloadPanelScreens()
                 d.packServer().serve({ .body = "no zip archive" });
                 aimContent(d, d.packServer().baseUrl());
                 showEndedDownload(d);
+            } },
+        // Nothing is started: the map says there is no network.
+        { "download-no-network",
+            [](GalleryDriver& d) {
+                d.setNetworkAccess("UNKNOWN");
+                startDownload(d);
+                d.settle();
             } },
         // The game's pack has no version file, so its downloader never finds "no new
         // version" itself: the report comes from the download manager while it runs.

@@ -46,6 +46,7 @@ public:
     using StartupTest::harness;
     using StartupTest::installLevelPack;
     using StartupTest::ScreenFactory;
+    using StartupTest::setNetworkAccess;
     using StartupTest::tapWidget;
 
 private:

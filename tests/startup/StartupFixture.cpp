@@ -20,12 +20,15 @@
 
 namespace {
 
-// The desktop's Java side with the operator replaced, noting each method asked for.
+// The desktop's Java side with the operator (and, when the test sets one, the network
+// access type) replaced, noting each method asked for.
 class Phone : public JavaCall {
 public:
-    Phone(const std::string& dataDir, const std::string& mobileOperator, std::vector<std::string>& calls)
+    Phone(const std::string& dataDir, const std::string& mobileOperator,
+        const std::optional<std::string>& networkAccess, std::vector<std::string>& calls)
         : desktop_({ "startup-test-device", dataDir })
         , operator_(mobileOperator)
+        , networkAccess_(networkAccess)
         , calls_(calls)
     {
     }
@@ -34,12 +37,14 @@ public:
     {
         calls_.push_back(method.name);
         if (method.name == "getOperator") return JavaValue { operator_ };
+        if (method.name == "getAccess" && networkAccess_) return JavaValue { *networkAccess_ };
         return desktop_.callStatic(method, argument);
     }
 
 private:
     DesktopJavaCall desktop_;
     const std::string& operator_; // the test's
+    const std::optional<std::string>& networkAccess_; // the test's
     std::vector<std::string>& calls_;
 };
 
@@ -68,7 +73,7 @@ StartupTest::~StartupTest()
 
 void StartupTest::launch(sk::Size frame, const LaunchOptions& options)
 {
-    JavaCall::install(std::make_unique<Phone>(harness.dataDir(), mobileOperator_, javaCalls));
+    JavaCall::install(std::make_unique<Phone>(harness.dataDir(), mobileOperator_, networkAccess_, javaCalls));
     harness.launch(frame, options);
     launched_ = true;
 }
@@ -90,6 +95,11 @@ void StartupTest::launchInto(const ScreenFactory& create, const std::string& mob
     scene->addChild(screen);
     harness.director().replaceScene(scene);
     harness.runFrames(1);
+}
+
+void StartupTest::setNetworkAccess(const std::string& access)
+{
+    networkAccess_ = access;
 }
 
 void StartupTest::setFirstStart(bool first)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ protected:
     void launchInto(
         const ScreenFactory& create, const std::string& mobileOperator = "", bool firstStart = false);
     void setFirstStart(bool first);
+    // The network access type the phone reports from now on ("UNKNOWN": no network).
+    void setNetworkAccess(const std::string& access);
     void setSound(bool on);
     // The second map's level pack as if downloaded (from the sources' pack/).
     void installLevelPack();
@@ -55,5 +58,6 @@ protected:
 
 private:
     std::string mobileOperator_;
+    std::optional<std::string> networkAccess_;
     bool launched_ = false;
 };
