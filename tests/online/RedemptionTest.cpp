@@ -2,16 +2,15 @@
 // every answer shape shows and grants.
 #include "tests/online/RedemptionFixture.h"
 
-#include "engine/io/AtomicFile.h"
 #include "online/CompactJson.h"
 #include "online/OnlineSettings.h"
 #include "online/RedemptionAnswer.h"
 #include "persistence/Md5.h"
+#include "tests/support/SaveWrites.h"
 
 #include <climits>
 #include <cstdlib>
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -130,12 +129,6 @@ std::string coinFlood(int count)
     return R"({"result":"0","items":[)" + items + "]}";
 }
 
-int filesWritten = 0;
-void countWrittenFiles(const char* step)
-{
-    if (std::string_view(step) == "open") ++filesWritten;
-}
-
 TEST_F(RedemptionTest, AnAnswerUpToTheItemLimitIsGrantedInOneSaveAndALargerOneNotAtAll)
 {
     const struct {
@@ -156,16 +149,16 @@ TEST_F(RedemptionTest, AnAnswerUpToTheItemLimitIsGrantedInOneSaveAndALargerOneNo
         { "limit raised, a flood in one save", 20000, nullptr, 20000, true },
     };
     RecordingServer server;
-    sk::setAtomicWriteProbe(countWrittenFiles);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OnlineSettings::setLimitOverride(OnlineSettings::Limit::RedemptionItems, c.limit);
-        if (c.environment) setenv("SKYLARK_REDEMPTION_ITEM_LIMIT", c.environment, 1);
-        else unsetenv("SKYLARK_REDEMPTION_ITEM_LIMIT");
+        if (c.environment)
+            setenv("SKYLARK_REDEMPTION_ITEM_LIMIT", c.environment, 1);
+        else
+            unsetenv("SKYLARK_REDEMPTION_ITEM_LIMIT");
         server.answer(200, coinFlood(c.items));
         const int coinsBefore = inventory()[0];
-        filesWritten = 0;
-        redeem(server.url(), "CODE");
+        const int filesWritten = sk::test::filesWrittenBy([&] { redeem(server.url(), "CODE"); });
         const Shown shown = takeShown();
         ASSERT_FALSE(shown.empty());
         if (c.granted) {
@@ -178,7 +171,6 @@ TEST_F(RedemptionTest, AnAnswerUpToTheItemLimitIsGrantedInOneSaveAndALargerOneNo
             EXPECT_EQ(shown.back(), "result:No connection");
         }
     }
-    sk::setAtomicWriteProbe(nullptr);
     OnlineSettings::setLimitOverride(OnlineSettings::Limit::RedemptionItems, std::nullopt);
     unsetenv("SKYLARK_REDEMPTION_ITEM_LIMIT");
 }
