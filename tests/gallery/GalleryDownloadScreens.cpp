@@ -21,6 +21,7 @@ using ErrorCode = AssetsManager320::ErrorCode;
 constexpr int kReportFrames = 360;
 // The pack's announced size; the half-way server sends half of it.
 constexpr size_t kPackBytes = 8192;
+constexpr long kStallSeconds = 60;
 
 DownloadManager& downloads()
 {
