@@ -2,7 +2,9 @@
 // relive offer, each boss mid-volley and the changing boss's flashes.
 #include "tests/gallery/GalleryScreens.h"
 
+#include "content/EntityProperties.h"
 #include "content/LevelManager.h"
+#include "content/LevelNumbers.h"
 #include "content/LevelTables.h"
 #include "engine/io/FileUtils.h"
 #include "game/boss/BossChange.h"
@@ -20,7 +22,6 @@ namespace {
 constexpr int kBossRowDistance = 20;
 // Once the boss's first shots are out, the picture waits this long for them to spread.
 constexpr float kVolleySeconds = 0.6f;
-constexpr int kSecondMapLevel = 31;
 
 // The pilot flies `level` for `seconds`, then the run starts `powerUp` and goes on for
 // `after` seconds.
@@ -51,22 +52,20 @@ void bringBossToTheStart(GalleryDriver& d, int level)
     files.addSearchPath(folder.string(), true);
 }
 
-// The run of `level` (boss row at the start) started as the pre-game screen starts it,
-// played until its boss battle is open.
+// The run of `level` (boss row at the start), started as `--level` starts a run once the
+// player's progress has reached it, played until its boss battle is open.
 GameBossDialogLayer* openBossBattle(GalleryDriver& d, int level)
 {
     d.launchOnce();
-    LevelManager* levels = LevelManager::sharedLevelManager();
-    // Levels 31 to 42 and the bonus levels 46 and 47 come with the level pack.
-    const bool secondMap = (level >= kSecondMapLevel && level <= 42) || level >= 46;
-    if (secondMap) {
+    LevelManager* progress = LevelManager::sharedLevelManager();
+    if (levels::needsLevelPack(level)) {
         d.installLevelPack();
-        levels->setAvailableLevel(42);
+        progress->setAvailableLevel(levels::kLastRegularLevel);
     } else {
-        levels->setAvailableLevel(std::min(level, 30));
+        progress->setAvailableLevel(std::min(level, levels::kLastFirstMapLevel));
     }
     bringBossToTheStart(d, level);
-    levels->setCurrentLevel(level);
+    progress->setCurrentLevel(level);
     d.harness.director().replaceScene(GameLayer::createScene());
     const auto battle = [&d] { return d.harness.findByTag<GameBossDialogLayer>(GameBossDialogLayer::kTag); };
     EXPECT_TRUE(d.harness.runUntil([&] { return battle() != nullptr; }, 900))
@@ -74,12 +73,14 @@ GameBossDialogLayer* openBossBattle(GalleryDriver& d, int level)
     return battle();
 }
 
-void showBossVolley(GalleryDriver& d, int level)
+void showBossVolley(GalleryDriver& d, int level, int bossType)
 {
     GameBossDialogLayer* battle = openBossBattle(d, level);
     ASSERT_NE(battle, nullptr);
     ASSERT_TRUE(d.harness.runUntil([battle] { return battle->getEnemyBullets().count() > 0; }, 900));
     d.harness.runSeconds(kVolleySeconds);
+    ASSERT_NE(battle->getBoss(), nullptr);
+    EXPECT_EQ(battle->getBoss()->getEnemyProperty().enemyType, bossType);
 }
 
 bool flashing(const GameBossDialogLayer* battle)
@@ -125,11 +126,19 @@ std::vector<GalleryScreen> levelRunScreens()
                 d.settle();
             } },
     };
-    // The levels of the nine bosses, boss types 19 to 24 and 31 to 33.
-    for (const auto& [name, level] :
-        { std::pair { "boss-1", 6 }, { "boss-2", 12 }, { "boss-3", 18 }, { "boss-4", 24 }, { "boss-5", 30 },
-            { "boss-6", 45 }, { "boss-7", 36 }, { "boss-8", 46 }, { "boss-9", 42 } }) {
-        screens.push_back({ name, [level = level](GalleryDriver& d) { showBossVolley(d, level); } });
+    // The nine bosses and the levels they end.
+    struct Boss {
+        const char* name;
+        int level;
+        int type;
+    };
+    for (const Boss boss : { Boss { "boss-1", 6, ENEMY_BOSS_1 }, Boss { "boss-2", 12, ENEMY_BOSS_2 },
+             Boss { "boss-3", 18, ENEMY_BOSS_3 }, Boss { "boss-4", 24, ENEMY_BOSS_4 },
+             Boss { "boss-5", 30, ENEMY_BOSS_5 }, Boss { "boss-6", 45, ENEMY_BOSS_6 },
+             Boss { "boss-7", 36, ENEMY_BOSS_7 }, Boss { "boss-8", 46, ENEMY_BOSS_8 },
+             Boss { "boss-9", 42, ENEMY_BOSS_9 } }) {
+        screens.push_back(
+            { boss.name, [boss](GalleryDriver& d) { showBossVolley(d, boss.level, boss.type); } });
     }
     // Three flashes at once: two of the first pair, one of the second.
     screens.push_back({ "boss-9-change", [](GalleryDriver& d) {
