@@ -52,6 +52,12 @@ template <class Create> void overFirstMap(GalleryDriver& d, Create create)
     d.settle();
 }
 
+// The opening story as the first start plays it.
+sk::RefPtr<BaseLayer> openingStory()
+{
+    return StoryBeginLayer::create(false);
+}
+
 // A story film touched `skips` times, one scene further each time, then played on into
 // that scene.
 void showStoryScene(GalleryDriver& d, const GalleryDriver::ScreenFactory& create, int skips)
@@ -183,26 +189,10 @@ const std::vector<GalleryScreen>& galleryScreens()
                 d.harness.runSeconds(2);
             } },
         { "home", [](GalleryDriver& d) { d.show(HomeLayer::create); } },
-        { "story-1",
-            [](GalleryDriver& d) {
-                showStoryScene(
-                    d, [] { return StoryBeginLayer::create(false); }, 0);
-            } },
-        { "story-2",
-            [](GalleryDriver& d) {
-                showStoryScene(
-                    d, [] { return StoryBeginLayer::create(false); }, 1);
-            } },
-        { "story-3",
-            [](GalleryDriver& d) {
-                showStoryScene(
-                    d, [] { return StoryBeginLayer::create(false); }, 2);
-            } },
-        { "story-4",
-            [](GalleryDriver& d) {
-                showStoryScene(
-                    d, [] { return StoryBeginLayer::create(false); }, 3);
-            } },
+        { "story-1", [](GalleryDriver& d) { showStoryScene(d, openingStory, 0); } },
+        { "story-2", [](GalleryDriver& d) { showStoryScene(d, openingStory, 1); } },
+        { "story-3", [](GalleryDriver& d) { showStoryScene(d, openingStory, 2); } },
+        { "story-4", [](GalleryDriver& d) { showStoryScene(d, openingStory, 3); } },
         { "story-map2-1", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 0); } },
         { "story-map2-2", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 1); } },
         { "story-map2-3", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 2); } },
