@@ -35,7 +35,7 @@ MAP2 = _level_points(31, 12, 540, 116, 1.2)
 # lower-left corner (its picture, and how far it bobs down).
 SIDE_SIZES = {"invincible": 96, "coin": 104, "kuangbao": 104, "end": 120, "bonus": 120}
 SWITCH_SIZE, PET_REWARD_SIZE = 150, 110
-FINGER_W, FINGER_H, FINGER_BOB = 72, 100, 25
+FINGER_W, FINGER_H, FINGER_TIP, FINGER_BOB = 72, 100, 50, 25
 SIDE_NUDGES = (0, 30, -30, 60, -60, 90, -90, 120, -120)
 
 
@@ -59,10 +59,23 @@ def _number_box(pos):
     return (x - 28, y - 42, x + 28, y + 10)
 
 
-def _beside(points, level, size, taken):
-    """A spot level with a level button, across the road from it (or on its near side), nudged up or down until the
-    hint finger below it leaves every level number clear and the button clears every level and
-    the buttons in `taken` (boxes; the new one is added)."""
+def _finger_box(pos, size, length=FINGER_H):
+    """The hint finger the map hangs, tip up, from the lower-left corner of a button of `size`
+    (its top `length` points)."""
+    left, bottom = pos[0] - size / 2, pos[1] - size / 2
+    return (left - FINGER_W / 2, bottom - length - FINGER_BOB, left + FINGER_W / 2, bottom)
+
+
+def _fingertip_box(pos, size):
+    """The pointing part of the finger: another button there would seem to be the one pointed at."""
+    return _finger_box(pos, size, FINGER_TIP)
+
+
+def _beside(points, level, size, fingered, taken):
+    """A spot level with a level button, across the road from it (or on its near side), nudged up or
+    down until the button clears every level and what `taken` holds, and its hint finger (when
+    `fingered`) leaves every level number clear and points at no other button. `taken` holds the
+    boxes of the buttons ("buttons") and fingertips ("fingers") placed so far; the new ones are added."""
     lx, y = points[level]
     half = size * 1.08 / 2  # breathing in "wait"
     away = 1 if lx < 320 else -1
@@ -70,24 +83,33 @@ def _beside(points, level, size, taken):
         if x - half < ROAD_LEFT or x + half > ROAD_RIGHT:
             continue
         for dy in SIDE_NUDGES:
-            left, bottom = x - size / 2, y + dy - size / 2
-            finger = (left - FINGER_W / 2, bottom - FINGER_H - FINGER_BOB, left + FINGER_W / 2, bottom)
             button = (x - half, y + dy - half, x + half, y + dy + half)
-            if any(_overlap(finger, _number_box(p)) or _overlap(button, _level_box(p)) for p in points.values()):
+            if any(_overlap(button, _level_box(p)) for p in points.values()):
                 continue
-            if not any(_overlap(button, box) for box in taken):
-                taken.append(button)
-                return (x, y + dy)
+            if any(_overlap(button, box) for box in taken["buttons"] + taken["fingers"]):
+                continue
+            if fingered:
+                finger, tip = _finger_box((x, y + dy), size), _fingertip_box((x, y + dy), size)
+                if any(_overlap(finger, _number_box(p)) for p in points.values()):
+                    continue
+                if any(_overlap(tip, box) for box in taken["buttons"] + [_level_box(p) for p in points.values()]):
+                    continue
+                taken["fingers"].append(tip)
+            taken["buttons"].append(button)
+            return (x, y + dy)
     raise ValueError("no room beside level %d" % level)
 
 
 # Side buttons of each map: widget name -> the level they stand beside.
-MAP1_SIDE = {"Button_kuangbao": 3, "Button_invincible_1": 7, "Button_bonus_1": 8, "Button_invincible_2": 9,
+MAP1_SIDE = {"Button_kuangbao": 4, "Button_invincible_1": 7, "Button_bonus_1": 8, "Button_invincible_2": 9,
              "Button_coin_1": 10, "Button_coin_2": 13, "Button_bonus_2": 14, "Button_invincible_3": 15,
-             "Button_coin_3": 16, "Button_coin_4": 19, "Button_bonus_3": 20, "Button_invincible_4": 21,
+             "Button_coin_3": 17, "Button_coin_4": 19, "Button_bonus_3": 20, "Button_invincible_4": 21,
              "Button_invincible_5": 23, "Button_coin_5": 25, "Button_coin_6": 28, "Button_end": 30}
-MAP2_SIDE = {"Button_bonus_4": 34, "Button_invincible_7": 35, "Button_invincible_6": 37, "Button_bonus_5": 39,
+MAP2_SIDE = {"Button_bonus_4": 34, "Button_invincible_7": 35, "Button_invincible_6": 36, "Button_bonus_5": 39,
              "Button_coin_7": 38, "Button_invincible_8": 41}
+# The one-off rewards, which the map points at with a hint finger once they can be taken.
+FINGERED = {"Button_kuangbao", "Button_invincible_1", "Button_invincible_5", "Button_invincible_6"} | {
+    "Button_coin_%d" % n for n in range(1, 8)}
 BONUS_STARS = {1: 21, 2: 33, 3: 45, 4: 99, 5: 111}
 # The map's pet reward sits where the first guide's spotlight (407, 254) falls on the screen.
 MAP1_PET = (407, 254 - VIEW_BOTTOM)
@@ -458,13 +480,15 @@ def _animations(side, extra_names):
 
 
 def _map_layout(points, side, stem, tiles, switch_name, switch_pos, extra_children, extra_animated, fixed=()):
-    """`fixed`: (position, size) of the buttons in `extra_children`, which the side buttons keep clear of."""
+    """`fixed`: (position, size) of the reward buttons in `extra_children`, which the side buttons and
+    their fingers keep clear of."""
     height = tiles * TILE_H
     children = _tiles(stem, tiles)
     children.append(_image("Image_shine", points[min(points)], "ui/shine.png", scale=0.55, zOrder=1))
     children += [_level_button(level, pos) for level, pos in sorted(points.items())]
-    taken = [_box(pos, size) for pos, size in [(switch_pos, SWITCH_SIZE)] + list(fixed)]
-    children += [_side_button(name, _beside(points, level, SIDE_SIZES[name.split("_")[1]], taken))
+    taken = {"buttons": [_box(pos, size) for pos, size in [(switch_pos, SWITCH_SIZE)] + list(fixed)],
+             "fingers": [_fingertip_box(pos, size) for pos, size in fixed]}
+    children += [_side_button(name, _beside(points, level, SIDE_SIZES[name.split("_")[1]], name in FINGERED, taken))
                  for name, level in side.items()]
     children.append(_image("Image_pointer", (points[min(points)][0], points[min(points)][1]), "ui/map_pointer.png",
                            anchor=[0.5, 0], zOrder=6))

@@ -2,10 +2,9 @@
 // what stays on screen over a map (the bar, the header, the back, service and code buttons,
 // the star and coin counters) covers none of the map's buttons, pins and hint fingers where
 // the map comes to rest, no button or pin reaches past the map's ends, and no hint finger
-// covers a level's number. (A finger may hang past the map's bottom: the first guide's
-// spotlight fixes where the map's pet reward stands.) Bounds are what the nodes draw,
-// gathered over two seconds so the pulsing buttons and bobbing pins and fingers are taken at
-// their largest.
+// covers a level's number or points at another button. (A finger may hang past the map's bottom: the first
+// guide's spotlight fixes where the map's pet reward stands.) Bounds are what the nodes draw, gathered over
+// two seconds so the pulsing buttons and bobbing pins and fingers are taken at their largest.
 #include "content/LevelManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -25,6 +24,8 @@ namespace {
 
 constexpr int kSampledFrames = 120;
 constexpr float kSettleSeconds = 1.5f;
+// The pointing top of a hint finger, with the 25 points it bobs down.
+constexpr float kFingertip = 75;
 
 // Where the map rests: as it opens (scrolled to the available level), or at its top end.
 enum class Rest { AsOpened, Top };
@@ -168,7 +169,7 @@ protected:
     Boxes mapItems_, fingers_, numbers_, overlay_;
 };
 
-TEST_P(MapOverlapTest, NothingOverTheMapCoversItsButtonsAndNoFingerCoversALevelNumber)
+TEST_P(MapOverlapTest, NothingOverTheMapCoversItsButtonsAndEachFingerPointsAtItsOwn)
 {
     launch(GetParam());
     installLevelPack();
@@ -192,11 +193,18 @@ TEST_P(MapOverlapTest, NothingOverTheMapCoversItsButtonsAndNoFingerCoversALevelN
             for (const auto& [cover, coverBox] : overlay_)
                 EXPECT_FALSE(overlap(itemBox, coverBox))
                     << cover << " " << describe(coverBox) << " covers " << item << " " << describe(itemBox);
-        for (const auto& [button, finger] : fingers_)
+        for (const auto& [button, finger] : fingers_) {
             for (const auto& [level, number] : numbers_)
                 EXPECT_FALSE(overlap(finger, number))
                     << "the finger of " << button << " " << describe(finger) << " covers the number of "
                     << level << " " << describe(number);
+            // Another button at the fingertip would seem to be the one pointed at.
+            const sk::Rect tip { finger.getMinX(), finger.getMaxY() - kFingertip, finger.size.width,
+                kFingertip };
+            for (const auto& [other, box] : mapItems_)
+                if (other != button && other != "Image_pointer")
+                    EXPECT_FALSE(overlap(tip, box)) << "the finger of " << button << " points at " << other;
+        }
     }
 }
 
