@@ -181,13 +181,13 @@ float CursorTextField::lastLineWidth() const
 void CursorTextField::deleteBackward()
 {
     if (text_.empty()) return;
-    const bool atLineStart = cursorPosition_.x <= 0;
+    const bool lineBreakDeleted = text_.back() == '\n';
     text_.resize(text_.size() - lastCharacterLength(text_));
     display();
     // Measured from the whole line, so the cursor does not drift from the text by the
     // kerning between the characters typed and deleted one at a time.
     sk::Vec2 position { lastLineWidth(), cursorPosition_.y };
-    if (atLineStart && position.y < firstLineTop()) position.y += lineHeight_;
+    if (lineBreakDeleted && position.y < firstLineTop()) position.y += lineHeight_;
     moveCursor(position);
 }
 
