@@ -30,10 +30,13 @@ def filler(width, height, light):
     sky = s.linear([(0, edge), (0.5, middle), (1, edge)], 0, 0, 0, 1)
     parts = [el("rect", width=float(length), height=float(across), fill=sky)]
     rng = random.Random(17 if light else 18)
-    for x in range(-40, length + 80, 70):
-        r = rng.uniform(24, 40) * across / 160
-        parts.append(el("circle", cx=float(x + rng.uniform(-12, 12)), cy=float(across / 2 + rng.uniform(-8, 8)),
-                        r=float(r), fill=cloud, opacity=0.55 if light else 0.45))
+    for x in range(-40, length + 120, 150):
+        cx, cy, r = x + rng.uniform(-20, 20), across / 2 + rng.uniform(-10, 6), rng.uniform(22, 30) * across / 160
+        puffs = [el("ellipse", cx=float(cx), cy=float(cy + r * 0.45), rx=float(r * 2.1), ry=float(r * 0.55),
+                    fill=cloud)]
+        puffs += [el("circle", cx=float(cx + dx * r), cy=float(cy + dy * r), r=float(k * r), fill=cloud)
+                  for dx, dy, k in ((-1.1, 0.15, 0.65), (-0.3, -0.2, 0.95), (0.65, 0, 0.75), (1.35, 0.25, 0.5))]
+        parts.append(g(puffs, opacity=0.7 if light else 0.5))
     for _ in range(length // 40):
         parts.append(sparkle(rng.uniform(0, length), rng.uniform(across * 0.18, across * 0.82), rng.uniform(3, 7),
                              "#ffffff", 0.8))
