@@ -134,6 +134,20 @@ def coin_grid():
     return s
 
 
+def shop_stripes():
+    """The pet store's wallpaper: soft candy stripes, 1920 points wide like the store's backing
+    panels. Only stripes run down it, so the panels above, behind and below the list show it
+    alike however tall each one is stretched. 64 rows, so that even a cell of a large stretched
+    quad still copies whole rows of it."""
+    s = Svg(1920, 64)
+    s.add(el("rect", width=1920.0, height=64.0, fill="#fff6fa"))
+    for x in range(0, 1920, 80):
+        s.add(el("rect", x=float(x), width=44.0, height=64.0, fill="#ffe2f0"),
+              el("rect", x=float(x), width=3.0, height=64.0, fill="#ffd0e6"),
+              el("rect", x=float(x + 41), width=3.0, height=64.0, fill="#ffd0e6"))
+    return s
+
+
 def pictures():
     out = [("ui/pet%d.png" % (n + 1), pet_row(n)) for n in range(5)]
     out += [("ui/pet5_dis.png", pet_row(4, locked=True)),
@@ -142,7 +156,7 @@ def pictures():
             ("ui/pet_fight.png", word_button("Fight!", "#ff9a8a", "#e0485e")),
             ("ui/pet_rest.png", word_button("Rest", "#c8b0ff", "#7a4ae0")),
             ("ui/pet_left.png", marker("LEFT", "#ff5aa0")), ("ui/pet_right.png", marker("RIGHT", "#2a8ae0")),
-            ("ui/pet_select_pos.png", chooser())]
+            ("ui/pet_select_pos.png", chooser()), ("ui/pet_store_stripes.png", shop_stripes())]
     out += [("ui/achievement_item.png", achievement_card()), ("ui/achievement_bar.png", bar("track")),
             ("ui/achievement_star.png", bar("filling")), ("ui/achievement_star3.png", bar("full")),
             ("ui/achievement_ok.png", collect_button(False)), ("ui/achievement_ok_highlight.png", collect_button(True)),
