@@ -57,7 +57,7 @@ CHAPTERS = [
     },
     {  # 5, levels 25-30: the first new-world kind 27; fast runs between barrier walls.
         "seconds": (94, 104), "speed": (10, 11), "kinds": [16, 17, 27],
-        "hp": {16: (150, 176), 17: (168, 206), 27: (194, 239)}, "drift": (2, 3), "light_rows": 0.2, "per_row": (2, 3),
+        "hp": {16: (130, 176), 17: (150, 206), 27: (170, 239)}, "drift": (2, 3), "light_rows": 0.2, "per_row": (2, 3),
         "barriers": [3, 4, 5], "gap": (28, 34), "items": [10, 12, 11, 9, 10],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 2, "coin_trail": 4, "diamond_gate": 1, "gate": 2,
                   "rush": 2, "slalom": 2, "mixed": 2, "pincer": 1, "wall_run": 1},
@@ -85,7 +85,7 @@ CHAPTERS = [
 # to take a few attempts at the role and pet levels players reach there (docs/balance.md).
 BOSSES = {
     6: (19, 1200), 12: (20, 4000), 18: (21, 7000), 24: (22, 11000), 30: (23, 14000),
-    45: (24, 12000), 36: (31, 9000), 46: (32, 10000), 42: (33, 8500),
+    45: (24, 12000), 36: (31, 9000), 46: (32, 10000), 42: (33, 7500),
 }
 
 # Bonus levels: a chapter recipe to borrow enemies from, with changes. "no_shooting" levels
