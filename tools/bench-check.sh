@@ -25,6 +25,8 @@ frames="${SKYLARK_BENCH_FRAMES:-300}"
 scenes=(
   "level-run run_stress"
   "boss-battle boss_stress"
+  "hud-counters hud_counters"
+  "dialog-text dialog_text"
 )
 
 work="$(mktemp -d)"
@@ -32,7 +34,7 @@ trap 'rm -rf "$work"' EXIT
 
 measure() { # executable -> instructions per timed frame
   local out="$work/$1.callgrind"
-  SKYLARK_BENCH_FRAMES="$frames" valgrind --tool=callgrind --toggle-collect='stressFrame*' \
+  SKYLARK_BENCH_FRAMES="$frames" valgrind --tool=callgrind --toggle-collect='*stressFrame*' \
     --callgrind-out-file="$out" "$build/bench/$1" >/dev/null 2>"$work/$1.log" \
     || { cat "$work/$1.log" >&2; return 1; }
   awk -v frames="$frames" '/^(summary|totals):/ { total = $2 } END { printf "%d\n", total / frames }' "$out"
