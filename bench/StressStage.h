@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/loop/Director.h"
-#include "engine/loop/HeadlessLoop.h"
+#include "engine/loop/FrameLoop.h"
 #include "game/run/GameLayer.h"
 #include "persistence/GameManager.h"
 
@@ -27,7 +27,7 @@
 // One timed frame. Kept out of line so tools/bench-check.sh can count the
 // instructions of these frames alone (callgrind --toggle-collect=*stressFrame*,
 // which also finds a benchmark's own stressFrame... functions in its namespace).
-[[gnu::noinline]] inline void stressFrame(sk::HeadlessLoop& loop)
+[[gnu::noinline]] inline void stressFrame(sk::FrameLoop& loop)
 {
     loop.runFrame();
 }
@@ -43,7 +43,7 @@ inline int stressFrames(int frames)
 
 struct StressStage {
     std::string dir;
-    std::unique_ptr<sk::HeadlessLoop> loop;
+    std::unique_ptr<sk::FrameLoop> loop;
     sk::FakeClock* clock = nullptr;
 };
 
@@ -77,7 +77,7 @@ inline void startStressStage(StressStage& stage, const std::string& folder, cons
 
     sk::Director& director = sk::Director::shared();
     director.runWithScene(GameLayer::createScene());
-    stage.loop = std::make_unique<sk::HeadlessLoop>(director, stage.clock);
+    stage.loop = std::make_unique<sk::FrameLoop>(stage.clock);
 }
 
 // startStressStage, then frames until the level run's collision passes run; the run.

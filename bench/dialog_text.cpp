@@ -20,7 +20,7 @@ constexpr const char* kLongText = "The new map is downloading. Please wait a mom
 
 // One timed frame: a dialog built (and let go), then the frame. The name starts with
 // stressFrame so tools/bench-check.sh counts it.
-[[gnu::noinline]] void stressFrameOpeningDialog(BaseLayer* owner, sk::HeadlessLoop& loop, bool twoLines)
+[[gnu::noinline]] void stressFrameOpeningDialog(BaseLayer* owner, sk::FrameLoop& loop, bool twoLines)
 {
     if (twoLines) {
         benchmark::DoNotOptimize(Normal2BtnsDialogLayer::create(owner, kFirstLine, kSecondLine, {}, {}));

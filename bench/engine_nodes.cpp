@@ -8,7 +8,7 @@
 
 namespace {
 
-void BM_DirectorStepWithRunningActions(benchmark::State& state)
+void BM_DirectorUpdateWithRunningActions(benchmark::State& state)
 {
     sk::Director::purge();
     sk::Director& director = sk::Director::shared();
@@ -27,11 +27,11 @@ void BM_DirectorStepWithRunningActions(benchmark::State& state)
         scene->addChild(node);
     }
     for (auto _ : state)
-        director.step(1.0f / 60.0f);
+        director.update(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * count);
     sk::Director::purge();
 }
 
-BENCHMARK(BM_DirectorStepWithRunningActions)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectorUpdateWithRunningActions)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

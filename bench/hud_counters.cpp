@@ -25,7 +25,7 @@ void showCounters(GameLayer& run, int frame)
 // One timed frame: new counter values, then the run's frame. The name starts with
 // stressFrame so tools/bench-check.sh counts it; it runs the frame itself, since a
 // nested stressFrame would toggle the count off.
-[[gnu::noinline]] void stressFrameWithCounters(GameLayer& run, sk::HeadlessLoop& loop, int frame)
+[[gnu::noinline]] void stressFrameWithCounters(GameLayer& run, sk::FrameLoop& loop, int frame)
 {
     showCounters(run, frame);
     loop.runFrame();

@@ -69,7 +69,6 @@ int finishRun(const CommandLine& options, sk::Renderer* renderer, RunReport run,
         if (!writeRunReport(options.report, run)) status = 1;
     }
     destroyApplication();
-    sk::Director::shared().setRenderer(nullptr);
     sk::Director::purge();
     return sessionStatus != 0 ? sessionStatus : status;
 }

@@ -17,7 +17,7 @@ int runHeadless(const CommandLine& options, sk::FakeClock* clock, HostSession& s
 // A window, real audio (or silence when no device opens) and real-time frames.
 int runWindow(const CommandLine& options, sk::FakeClock* clock, HostSession& session);
 
-// The start of every run, once the renderer is set: the launch through the renderer
+// The start of every run: the launch through the renderer
 // entry, then what the command line asks for at launch (--download-pack).
 void startRun(const CommandLine& options);
 

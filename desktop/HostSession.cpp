@@ -94,6 +94,7 @@ int HostSession::prepare(CommandLine& options)
 
 int HostSession::start(CommandLine& options, const std::string& dataDir)
 {
+    frameLimit_ = options.frames;
     if (replay_) return startReplay(dataDir);
     if (!options.record.empty()) {
         if (const int status = startRecorder(options, dataDir)) return status;
@@ -166,14 +167,17 @@ int HostSession::startJourney(const CommandLine& options)
     return 0;
 }
 
-void HostSession::runFrame(sk::HeadlessLoop& loop)
+void HostSession::beforeStep(uint64_t step)
 {
-    const uint64_t frame = loop.framesRun() + 1;
     for (const auto& driver : drivers_)
-        driver->beforeFrame(frame);
-    loop.runFrame();
+        driver->beforeFrame(step);
+}
+
+void HostSession::afterStep(uint64_t step)
+{
+    stepsRun_ = step;
     for (const auto& driver : drivers_)
-        driver->afterFrame(frame);
+        driver->afterFrame(step);
 }
 
 void HostSession::noteLifecycle(bool background)
@@ -184,6 +188,7 @@ void HostSession::noteLifecycle(bool background)
 
 bool HostSession::finished() const
 {
+    if (frameLimit_ && stepsRun_ >= *frameLimit_) return true;
     for (const auto& driver : drivers_) {
         if (driver->finished()) return true;
     }

@@ -6,8 +6,7 @@
 #include "desktop/WindowInput.h"
 #include "engine/audio/SdlMixerAudioEngine.h"
 #include "engine/loop/Director.h"
-#include "engine/loop/FrameStepper.h"
-#include "engine/loop/HeadlessLoop.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <SDL2/SDL.h>
 
@@ -36,47 +35,6 @@ SDL_Window* openWindow(sk::Size frame, uint32_t flags)
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | flags);
 }
 
-// Steps of exactly one frame interval, as many as real time asks for (FrameStepper);
-// only the last step of a batch draws, and drawing waits for the display's vsync.
-class RealTimeLoop {
-public:
-    RealTimeLoop(sk::Director& director, sk::FakeClock* clock, sk::Renderer& renderer, HostSession& session)
-        : director_(director)
-        , session_(session)
-        , steps_(director, clock)
-        , renderer_(renderer)
-        , interval_(director.getAnimationInterval())
-        , last_(SDL_GetPerformanceCounter())
-    {
-    }
-
-    // Runs what is due; false once `frameLimit` frames have run.
-    bool advance(const std::optional<uint64_t>& frameLimit)
-    {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const int due
-            = stepper_.advance(double(now - last_) / double(SDL_GetPerformanceFrequency()), interval_);
-        last_ = now;
-        for (int i = 0; i < due; ++i) {
-            if ((frameLimit && steps_.framesRun() >= *frameLimit) || session_.finished()) return false;
-            director_.setRenderer(i + 1 == due ? &renderer_ : nullptr);
-            session_.runFrame(steps_);
-        }
-        if (due == 0) SDL_Delay(1);
-        return (!frameLimit || steps_.framesRun() < *frameLimit) && !session_.finished();
-    }
-    uint64_t framesRun() const { return steps_.framesRun(); }
-
-private:
-    sk::Director& director_;
-    HostSession& session_;
-    sk::HeadlessLoop steps_;
-    sk::Renderer& renderer_;
-    double interval_;
-    uint64_t last_;
-    sk::FrameStepper stepper_;
-};
-
 int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window, HostSession& session)
 {
     WindowDrawing drawing = createWindowRenderer(options, window);
@@ -86,7 +44,6 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window, H
     }
     sk::AudioEngine::install(sk::SdlMixerAudioEngine::open());
     sk::Director& director = sk::Director::shared();
-    director.setRenderer(drawing.renderer.get());
     startRun(options);
 
     installSdlTextInput();
@@ -94,14 +51,18 @@ int play(const CommandLine& options, sk::FakeClock* clock, SDL_Window* window, H
         window, drawing.windowToFrame, [&session](bool background) { session.noteLifecycle(background); });
     sk::Renderer& renderer = *drawing.renderer;
     session.setScreenshot([&renderer](const std::string& path) { return renderer.saveScreenshot(path); });
-    RealTimeLoop loop(director, clock, renderer, session);
+    // Real time in whole steps; the drawing waits for the display's vsync.
+    sk::FrameLoop loop(clock);
+    loop.setRenderer(&renderer);
+    loop.setHooks(&session);
     RunWatch watch(options.autoplay, battleFrames(options));
     bool open = true;
-    while (open && !director.isEnded() && !watch.finished()) {
+    while (open && !director.isEnded() && !watch.finished() && !session.finished()) {
         for (SDL_Event event; open && SDL_PollEvent(&event);)
             open = session.takesPlayerInput() ? feedSdlTextInput(event) || input.handle(event)
                                               : event.type != SDL_QUIT;
-        if (open) open = loop.advance(options.frames);
+        if (!open) break;
+        if (loop.advanceToNow() == 0) SDL_Delay(1);
         watch.observe();
     }
     return finishRun(options, drawing.renderer.get(), watch.report(), session, loop.framesRun());

@@ -1,8 +1,6 @@
 #include "online/OnlineSettings.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
@@ -16,13 +14,12 @@ struct SettingInfo {
 
 // Indexed by OnlineSettings::Setting. The content URL defaults to the pack bundled
 // with the build (SKYLARK_PACK_BASE_URL, a file:// URL), so the download works offline.
-constexpr std::array<SettingInfo, 6> kSettings { {
+constexpr std::array<SettingInfo, 5> kSettings { {
     { "SKYLARK_ANALYTICS_URL", "http://127.0.0.1:8765/analytics/" },
     { "SKYLARK_REDEMPTION_URL", "http://127.0.0.1:8765/redemption/" },
     { "SKYLARK_CONTENT_URL", SKYLARK_PACK_BASE_URL },
     { "SKYLARK_SIGNING_PASSWORD", "kV7sLq2x" },
     { "SKYLARK_SIGNATURE_SEPARATOR", "#sk2k#" },
-    { "SKYLARK_REDEMPTION_ITEM_LIMIT", "100" },
 } };
 
 struct LimitInfo {
@@ -31,7 +28,7 @@ struct LimitInfo {
 };
 
 // Indexed by OnlineSettings::Limit. The shipped pack is under 2 MiB in 21 files.
-constexpr std::array<LimitInfo, 7> kLimits { {
+constexpr std::array<LimitInfo, 8> kLimits { {
     { "SKYLARK_ANSWER_LIMIT_BYTES", 1u << 20 },
     { "SKYLARK_DOWNLOAD_LIMIT_BYTES", 64u << 20 },
     { "SKYLARK_DOWNLOAD_LIMIT_SECONDS", 600 },
@@ -39,6 +36,7 @@ constexpr std::array<LimitInfo, 7> kLimits { {
     { "SKYLARK_UNPACK_LIMIT_ENTRIES", 4096 },
     { "SKYLARK_UNPACK_LIMIT_DEPTH", 16 },
     { "SKYLARK_UNPACK_LIMIT_RATIO", 100 },
+    { "SKYLARK_REDEMPTION_ITEM_LIMIT", 100 },
 } };
 
 std::array<std::optional<uint64_t>, kLimits.size()>& limitOverrides()
@@ -85,14 +83,6 @@ std::string OnlineSettings::value(Setting setting)
 void OnlineSettings::setOverride(Setting setting, std::optional<std::string> value)
 {
     commandLineValues()[indexOf(setting)] = std::move(value);
-}
-
-size_t OnlineSettings::redemptionItemLimit()
-{
-    const std::string text = value(Setting::RedemptionItemLimit);
-    const bool number = !text.empty()
-        && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-    return std::strtoull(number ? text.c_str() : defaultValue(Setting::RedemptionItemLimit), nullptr, 10);
 }
 
 const char* OnlineSettings::environmentVariable(Setting setting)

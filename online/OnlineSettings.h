@@ -1,6 +1,6 @@
 #pragma once
 // Settings of the online clients: the three server base URLs, the request signing
-// password and the signature separator, and the most items one redemption answer may grant. Each has a
+// password and the signature separator. Each has a
 // compiled-in default (analytics and redemption point at the development server, tools/devserver, on its
 // default port; content at the pack bundled with the build), which the environment overrides, which the
 // host's command line overrides in turn. The password and the separator are secrets: never log them.
@@ -17,7 +17,6 @@ public:
         ContentUrl,
         SigningPassword,
         SignatureSeparator,
-        RedemptionItemLimit,
     };
 
     // The command-line override if set, else the environment variable if set, else the default.
@@ -36,10 +35,6 @@ public:
     static std::string packageUrl() { return contentUrl() + "sklk/2/download.zip"; }
     static std::string signingPassword() { return value(Setting::SigningPassword); }
     static std::string signatureSeparator() { return value(Setting::SignatureSeparator); }
-    // An answer with more items than this is refused whole; a value that is no
-    // number counts as the default.
-    static size_t redemptionItemLimit();
-
     // Bounds on what servers and packs may make the game take in; numbers with the same
     // override order as the settings above (docs/online.md lists them).
     enum class Limit {
@@ -50,6 +45,7 @@ public:
         UnpackEntries, // entries of the pack's archive
         UnpackPathDepth, // name components of one entry
         UnpackRatio, // unpacked bytes per archive byte
+        RedemptionItems, // items of one redemption answer; more are refused whole
     };
     // The override if set, else the environment variable if it holds a whole number, else the default.
     static uint64_t limit(Limit limit);

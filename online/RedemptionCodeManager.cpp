@@ -151,7 +151,7 @@ void RedemptionCodeManager::addItems(const std::vector<RedemptionItem>& items)
     if (!profile) return;
     auto& ui = installedUi();
     // A flood of items is no usable answer: none of it is granted.
-    if (items.size() > OnlineSettings::redemptionItemLimit()) {
+    if (items.size() > OnlineSettings::limit(OnlineSettings::Limit::RedemptionItems)) {
         if (ui) ui->showResult(profile->getString("connectWrongContent"), false);
         return;
     }

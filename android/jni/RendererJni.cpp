@@ -5,8 +5,6 @@
 #include "android/jni/SurfaceRenderer.h"
 #include "app/RendererEntry.h"
 #include "engine/loop/Application.h"
-#include "engine/loop/Director.h"
-#include "engine/loop/RenderLoop.h"
 
 #include <jni.h>
 
@@ -22,8 +20,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeInit(
 
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeRender(JNIEnv*, jobject)
 {
-    static sk::RenderLoop loop;
-    guardedEntry("nativeRender", [] { loop.renderFrame(sk::Director::shared()); });
+    guardedEntry("nativeRender", [] { surfaceFrameLoop().advanceToNow(); });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_skengine_lib_SkRenderer_nativeOnPause(JNIEnv*, jobject)

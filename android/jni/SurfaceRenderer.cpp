@@ -1,7 +1,6 @@
 #include "android/jni/SurfaceRenderer.h"
 
 #include "engine/base/Log.h"
-#include "engine/loop/Director.h"
 #include "engine/render/GlesRenderer.h"
 #include "engine/render/GlesTextureDrawing.h"
 
@@ -14,6 +13,7 @@ namespace {
 struct SurfaceGraphics {
     std::unique_ptr<sk::GlesRenderer> renderer;
     std::shared_ptr<sk::GlesTextureDrawing> textures;
+    sk::FrameLoop loop;
 };
 
 SurfaceGraphics& graphics()
@@ -29,6 +29,11 @@ bool contextIsCurrent()
 }
 
 } // namespace
+
+sk::FrameLoop& surfaceFrameLoop()
+{
+    return graphics().loop;
+}
 
 void restoreSurfaceRenderer()
 {
@@ -53,5 +58,5 @@ void attachSurfaceRenderer(int width, int height)
         g.textures = std::make_shared<sk::GlesTextureDrawing>();
         sk::TextureDrawing::install(g.textures);
     }
-    sk::Director::shared().setRenderer(g.renderer->isReady() ? g.renderer.get() : nullptr);
+    g.loop.setRenderer(g.renderer->isReady() ? g.renderer.get() : nullptr);
 }

@@ -112,7 +112,7 @@ AffineTransform Director::getDesignToFrameTransform() const
         frameSize_.height + visibleOrigin_.y * scale_ };
 }
 
-void Director::step(float dt)
+void Director::update(float dt)
 {
     if (!animating_ || ended_) return;
     deltaTime_ = dt;
@@ -121,8 +121,12 @@ void Director::step(float dt)
     scheduler_->update(dt);
     actionManager_->update(dt);
     gameThreadQueue_.drain();
-    if (renderer_ && runningScene_) renderer_->drawFrame(*runningScene_, getDesignToFrameTransform());
     retiredScenes_.clear();
+}
+
+void Director::draw(Renderer& renderer)
+{
+    if (runningScene_) renderer.drawFrame(*runningScene_, getDesignToFrameTransform());
 }
 
 void Director::postTouch(TouchPhase phase, int id, Vec2 designPoint)

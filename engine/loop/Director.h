@@ -1,10 +1,13 @@
 #pragma once
-// The frame loop and the screen: runs one frame per step(), owns the scheduler,
-// the action manager, the input dispatchers and the game-thread queue, holds the
-// running scene and maps frame pixels to design points.
+// The game's frame and the screen: runs one frame's logic per update() and draws
+// the running scene per draw(), owns the scheduler, the action manager, the input
+// dispatchers and the game-thread queue, holds the running scene and maps frame
+// pixels to design points. When to update and when to draw is the frame loop's
+// (engine/loop/FrameLoop.h); the director holds no renderer.
 //
-// A frame, in order: queued input (touches, back key), scheduled steps, actions,
-// tasks posted to the game thread, then drawing when a renderer is attached.
+// An update, in order: queued input (touches, back key), scheduled steps,
+// actions, tasks posted to the game thread, then the scenes replaced during the
+// frame are released.
 //
 // Replacing the scene happens at once: the old scene leaves (onExit) and the
 // new one enters (onEnter, then onEnterTransitionDidFinish) inside the call.
@@ -70,14 +73,18 @@ public:
     // The reverse mapping, design points to frame pixels; what drawing starts from.
     AffineTransform getDesignToFrameTransform() const;
 
-    // --- Frame loop ---
+    // --- Frame ---
+    // The time one frame step stands for; the frame loop steps in whole intervals.
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
-    // While stopped, step() does nothing (input stays queued).
+    // While stopped, update() does nothing (input stays queued) and the loop does not draw.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
-    void step(float dt);
+    // One frame's logic, `dt` seconds long; nothing once ended.
+    void update(float dt);
+    // The running scene through `renderer`, whose output should be the frame size.
+    void draw(Renderer& renderer);
     uint64_t getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return deltaTime_; }
 
@@ -101,12 +108,8 @@ public:
     ActionManager& getActionManager() const override { return *actionManager_; }
     TouchDispatcher& getTouchDispatcher() const override { return *touchDispatcher_; }
     KeypadDispatcher& getKeypadDispatcher() const override { return *keypadDispatcher_; }
-    // Thread-safe to post to; drained inside step().
+    // Thread-safe to post to; drained inside update().
     GameThreadQueue& getGameThreadQueue() { return gameThreadQueue_; }
-    // Drawing seam: the renderer (not owned) draws the running scene at the end of
-    // each frame; its output should be the frame size. Null stops drawing.
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
-    Renderer* getRenderer() const { return renderer_; }
 
 private:
     void updateVisibleArea();
@@ -117,7 +120,6 @@ private:
     RefPtr<TouchDispatcher> touchDispatcher_;
     RefPtr<KeypadDispatcher> keypadDispatcher_;
     GameThreadQueue gameThreadQueue_;
-    Renderer* renderer_ = nullptr;
 
     RefPtr<Scene> runningScene_;
     std::vector<RefPtr<Scene>> retiredScenes_;

@@ -1,7 +1,8 @@
 #pragma once
 // Real time into whole frame steps: game logic moves by fixed amounts per frame,
-// so a host feeds the time that passed and runs the steps that are due, each of
-// exactly one frame interval. What is left of a step carries to the next call.
+// so the frame loop (FrameLoop) feeds the time that passed and runs the steps
+// that are due, each of exactly one frame interval. What is left of a step
+// carries to the next call.
 // A slow frame is followed by at most kMaxSteps catch-up steps, so it never
 // spirals; the time beyond them is dropped.
 

@@ -101,7 +101,7 @@ TEST_F(AppTest, BarsShowAboveAndBelowTheAreaOnTallFramesOnly)
         SCOPED_TRACE(f.gapRows);
         sk::OffscreenRenderer renderer(f.frame);
         launch(f.frame);
-        harness.director().setRenderer(&renderer);
+        harness.setRenderer(&renderer);
         harness.director().replaceScene(BaseScene::create());
         harness.runFrames(1);
         const int width = static_cast<int>(f.frame.width);
@@ -112,7 +112,7 @@ TEST_F(AppTest, BarsShowAboveAndBelowTheAreaOnTallFramesOnly)
                 ASSERT_EQ(isBlack(renderer.pixelAt(x, y)), !inBar) << "pixel " << x << "," << y;
             }
         }
-        harness.director().setRenderer(nullptr);
+        harness.setRenderer(nullptr);
         exitApplication();
     }
 }

@@ -184,7 +184,7 @@ TEST_F(DirectorTest, StoppedAnimationFreezesTheGameUntilStarted)
     harness.runFrames(1);
     EXPECT_EQ(steps, 1);
     EXPECT_TRUE(task);
-    EXPECT_EQ(director.getDeltaTime(), sk::HeadlessLoop::kFrameTime);
+    EXPECT_EQ(director.getDeltaTime(), sk::FrameLoop::kFrameTime);
     EXPECT_EQ(director.getAnimationInterval(), 1.0 / 60.0);
 }
 

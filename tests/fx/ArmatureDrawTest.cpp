@@ -10,8 +10,8 @@ namespace {
 
 class ArmatureDraw : public ArmatureFixture {
 protected:
-    ArmatureDraw() { harness.director().setRenderer(&renderer); }
-    ~ArmatureDraw() override { harness.director().setRenderer(nullptr); }
+    ArmatureDraw() { harness.setRenderer(&renderer); }
+    ~ArmatureDraw() override { harness.setRenderer(nullptr); }
 
     bool litAt(sk::Vec2 point)
     {

@@ -22,11 +22,11 @@ protected:
         const char* source = std::getenv("SKYLARK_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         sk::FileUtils::shared().setResourceRoots({ std::string(source) + "/assets" });
-        harness.director().setRenderer(&renderer);
+        harness.setRenderer(&renderer);
     }
     void TearDown() override
     {
-        harness.director().setRenderer(nullptr);
+        harness.setRenderer(nullptr);
         sk::TextureCache::purge();
         sk::FileUtils::purge();
     }

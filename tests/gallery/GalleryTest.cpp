@@ -55,9 +55,9 @@ protected:
     SurfacePtr picture()
     {
         sk::OffscreenRenderer renderer(shape);
-        harness.director().setRenderer(&renderer);
+        harness.setRenderer(&renderer);
         harness.runFrames(1);
-        harness.director().setRenderer(nullptr);
+        harness.setRenderer(nullptr);
         return halved(renderer.getSurface());
     }
 };

@@ -4,6 +4,7 @@
 // by the next init call and draws the same screen.
 #include "tests/jni/LaunchedAppTest.h"
 
+#include "android/jni/SurfaceRenderer.h"
 #include "engine/loop/Director.h"
 #include "engine/render/EglPbufferContext.h"
 #include "engine/render/PixelRenderer.h"
@@ -35,7 +36,7 @@ protected:
 
     void TearDown() override
     {
-        sk::Director::shared().setRenderer(nullptr);
+        surfaceFrameLoop().setRenderer(nullptr);
         LaunchedAppTest::TearDown();
     }
 
@@ -92,7 +93,7 @@ protected:
 TEST_F(GlFrameJni, InitAndFrameEntriesDrawTheSplashOnTheCurrentContext)
 {
     surfaceCreated(static_cast<int>(kSurface.width), static_cast<int>(kSurface.height));
-    ASSERT_NE(sk::Director::shared().getRenderer(), nullptr) << "nativeInit attached no renderer";
+    ASSERT_NE(surfaceFrameLoop().getRenderer(), nullptr) << "nativeInit attached no renderer";
     ASSERT_TRUE(drawUntilStepped(1));
     ASSERT_TRUE(showsSplash());
     EXPECT_TRUE(picturesAgree(readSurface(), drawnInSoftware(), "jni-splash"));

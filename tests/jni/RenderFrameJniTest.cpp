@@ -2,6 +2,7 @@
 // the real time since the last one, in whole steps, capped, and draws once.
 #include "tests/jni/LaunchedAppTest.h"
 
+#include "android/jni/SurfaceRenderer.h"
 #include "engine/loop/Director.h"
 #include "engine/loop/FrameStepper.h"
 #include "engine/render/PixelRenderer.h"
@@ -38,12 +39,12 @@ protected:
     {
         LaunchedAppTest::SetUp();
         surfaceCreated(720, 1280);
-        sk::Director::shared().setRenderer(&renderer_);
+        surfaceFrameLoop().setRenderer(&renderer_);
     }
 
     void TearDown() override
     {
-        sk::Director::shared().setRenderer(nullptr);
+        surfaceFrameLoop().setRenderer(nullptr);
         LaunchedAppTest::TearDown();
     }
 
@@ -70,7 +71,7 @@ TEST_F(RenderFrameJni, DisplayFrameRunsWholeStepsOfTheFrameIntervalAndDrawsOnce)
     EXPECT_EQ(frame.draws, 1);
     const sk::Director& director = sk::Director::shared();
     EXPECT_FLOAT_EQ(director.getDeltaTime(), static_cast<float>(director.getAnimationInterval()));
-    EXPECT_EQ(director.getRenderer(), &renderer_);
+    EXPECT_EQ(surfaceFrameLoop().getRenderer(), &renderer_);
 }
 
 TEST_F(RenderFrameJni, LongPauseCatchesUpAtMostTheCapAndDrawsOnlyTheLastStep)

@@ -86,7 +86,7 @@ protected:
     static void runFrame()
     {
         sk::Director& director = sk::Director::shared();
-        director.step(static_cast<float>(director.getAnimationInterval()));
+        director.update(static_cast<float>(director.getAnimationInterval()));
     }
 
     void pointerDown(int id, Vec2 pixel) { call(view_, "onPointerDown", "(IFF)V", id, pixel.x, pixel.y); }

@@ -11,6 +11,7 @@
 #include "online/RedemptionCodeDialogLayer.h"
 #include "online/RedemptionCodeManager.h"
 #include "persistence/GameManager.h"
+#include "tests/support/SaveWrites.h"
 #include "ui/dialogs/HelpDialogLayer.h"
 #include "ui/dialogs/LoginRewardDialogLayer.h"
 #include "ui/dialogs/TipDialogLayer.h"
@@ -227,7 +228,8 @@ TEST_F(FirstMapTest, ReadyRewardsPayOnceAndStaySaved)
         const int booms = profile().getItemBoomCount();
         tapMapWidget(c.button);
         EXPECT_EQ(dialogText(), tr(c.offerKey));
-        confirmDialog();
+        EXPECT_EQ(sk::test::filesWrittenBy([&] { confirmDialog(); }), 2)
+            << "what it gives and its taken mark in one save";
         EXPECT_EQ(profile().getCoinCount(), coins + c.coins);
         EXPECT_EQ(profile().getItemInvincibleCount(), invincibles + c.invincibles);
         EXPECT_EQ(profile().getItemBoomCount(), booms + c.booms);

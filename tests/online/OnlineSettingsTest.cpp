@@ -22,7 +22,6 @@ TEST(OnlineSettings, CommandLineBeatsEnvironmentBeatsDefault)
         { Setting::ContentUrl, "SKYLARK_CONTENT_URL", OnlineSettings::defaultValue(Setting::ContentUrl) },
         { Setting::SigningPassword, "SKYLARK_SIGNING_PASSWORD", "kV7sLq2x" },
         { Setting::SignatureSeparator, "SKYLARK_SIGNATURE_SEPARATOR", "#sk2k#" },
-        { Setting::RedemptionItemLimit, "SKYLARK_REDEMPTION_ITEM_LIMIT", "100" },
     };
     for (const auto& s : settings) {
         SCOPED_TRACE(s.variable);

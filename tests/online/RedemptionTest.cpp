@@ -2,15 +2,15 @@
 // every answer shape shows and grants.
 #include "tests/online/RedemptionFixture.h"
 
-#include "engine/io/AtomicFile.h"
 #include "online/CompactJson.h"
 #include "online/OnlineSettings.h"
 #include "online/RedemptionAnswer.h"
 #include "persistence/Md5.h"
+#include "tests/support/SaveWrites.h"
 
 #include <climits>
+#include <cstdlib>
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -129,38 +129,36 @@ std::string coinFlood(int count)
     return R"({"result":"0","items":[)" + items + "]}";
 }
 
-int filesWritten = 0;
-void countWrittenFiles(const char* step)
-{
-    if (std::string_view(step) == "open") ++filesWritten;
-}
-
 TEST_F(RedemptionTest, AnAnswerUpToTheItemLimitIsGrantedInOneSaveAndALargerOneNotAtAll)
 {
     const struct {
         const char* name;
-        std::optional<std::string> limit;
+        std::optional<uint64_t> limit; // the override
+        const char* environment; // SKYLARK_REDEMPTION_ITEM_LIMIT, or null
         int items;
         bool granted;
     } cases[] = {
-        { "default limit, as many items", std::nullopt, 100, true },
-        { "default limit, one more", std::nullopt, 101, false },
-        { "default limit, a flood", std::nullopt, 20000, false },
-        { "limit 3, as many items", "3", 3, true },
-        { "limit 3, one more", "3", 4, false },
-        { "limit 0 refuses any item", "0", 1, false },
-        { "a limit that is no number counts as the default", "lots", 100, true },
-        { "limit raised, a flood in one save", "20000", 20000, true },
+        { "default limit, as many items", std::nullopt, nullptr, 100, true },
+        { "default limit, one more", std::nullopt, nullptr, 101, false },
+        { "default limit, a flood", std::nullopt, nullptr, 20000, false },
+        { "limit 3, as many items", 3, nullptr, 3, true },
+        { "limit 3, one more", 3, nullptr, 4, false },
+        { "limit 0 refuses any item", 0, nullptr, 1, false },
+        { "the environment sets it", std::nullopt, "3", 4, false },
+        { "an environment value that is no number counts as the default", std::nullopt, "lots", 100, true },
+        { "limit raised, a flood in one save", 20000, nullptr, 20000, true },
     };
     RecordingServer server;
-    sk::setAtomicWriteProbe(countWrittenFiles);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OnlineSettings::setOverride(OnlineSettings::Setting::RedemptionItemLimit, c.limit);
+        OnlineSettings::setLimitOverride(OnlineSettings::Limit::RedemptionItems, c.limit);
+        if (c.environment)
+            setenv("SKYLARK_REDEMPTION_ITEM_LIMIT", c.environment, 1);
+        else
+            unsetenv("SKYLARK_REDEMPTION_ITEM_LIMIT");
         server.answer(200, coinFlood(c.items));
         const int coinsBefore = inventory()[0];
-        filesWritten = 0;
-        redeem(server.url(), "CODE");
+        const int filesWritten = sk::test::filesWrittenBy([&] { redeem(server.url(), "CODE"); });
         const Shown shown = takeShown();
         ASSERT_FALSE(shown.empty());
         if (c.granted) {
@@ -173,8 +171,8 @@ TEST_F(RedemptionTest, AnAnswerUpToTheItemLimitIsGrantedInOneSaveAndALargerOneNo
             EXPECT_EQ(shown.back(), "result:No connection");
         }
     }
-    sk::setAtomicWriteProbe(nullptr);
-    OnlineSettings::setOverride(OnlineSettings::Setting::RedemptionItemLimit, std::nullopt);
+    OnlineSettings::setLimitOverride(OnlineSettings::Limit::RedemptionItems, std::nullopt);
+    unsetenv("SKYLARK_REDEMPTION_ITEM_LIMIT");
 }
 
 TEST_F(RedemptionTest, UnreachableServerShowsTheConnectionText)

@@ -6,9 +6,10 @@
 // the opening story of a first start) reach the first map, each click sent to Java too.
 #include "tests/jni/LaunchedAppTest.h"
 
+#include "android/jni/SurfaceRenderer.h"
 #include "app/RendererEntry.h"
-#include "engine/loop/Director.h"
 #include "engine/io/FileUtils.h"
+#include "engine/loop/Director.h"
 #include "engine/render/EglPbufferContext.h"
 #include "engine/render/PngFile.h"
 #include "engine/scene/Scene.h"
@@ -66,7 +67,7 @@ protected:
 
     void TearDown() override
     {
-        sk::Director::shared().setRenderer(nullptr);
+        surfaceFrameLoop().setRenderer(nullptr);
         LaunchedAppTest::TearDown();
     }
 
@@ -129,7 +130,7 @@ TEST_F(PhoneShell, SplashHomeAndTapsToTheMapFromTheArchive)
     const auto context = sk::EglPbufferContext::create({ float(kWidth), float(kHeight) });
     ASSERT_NE(context, nullptr) << "no EGL display or OpenGL ES 2.0 context on this machine";
     surfaceCreated(kWidth, kHeight);
-    ASSERT_NE(sk::Director::shared().getRenderer(), nullptr) << "nativeInit attached no renderer";
+    ASSERT_NE(surfaceFrameLoop().getRenderer(), nullptr) << "nativeInit attached no renderer";
     EXPECT_EQ(sk::FileUtils::shared().resourceRoots(), std::vector<std::string> { apk_ + "/assets" });
 
     ASSERT_TRUE(drawUntil([&] { return screenOf<Preload>() != nullptr; }, std::chrono::seconds(10)));

@@ -17,12 +17,12 @@ PictureTest::PictureTest(sk::Size frame)
     , renderer(frame)
 {
     sk::FileUtils::shared().setResourceRoots({ harness.dataDir() });
-    harness.director().setRenderer(&renderer);
+    harness.setRenderer(&renderer);
 }
 
 PictureTest::~PictureTest()
 {
-    harness.director().setRenderer(nullptr);
+    harness.setRenderer(nullptr);
     sk::SpriteFrameCache::purge();
     sk::TextureCache::purge();
     sk::FileUtils::purge();

@@ -60,10 +60,10 @@ TEST_F(WindowBackend, DrawsTheSameFrameAsTheOffscreenBackend)
     {
         sk::WindowRenderer window(window_, { 640, 960 });
         ASSERT_TRUE(window.isReady());
-        harness.director().setRenderer(&window);
+        harness.setRenderer(&window);
         harness.runFrames(2); // the second frame after one was shown
         ASSERT_TRUE(window.saveScreenshot(harness.dataDir() + "/window.png"));
-        harness.director().setRenderer(nullptr);
+        harness.setRenderer(nullptr);
     }
 
     SDL_Surface* a = IMG_Load(offscreenShot.c_str());

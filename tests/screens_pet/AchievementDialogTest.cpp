@@ -10,6 +10,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "persistence/GameManager.h"
+#include "tests/support/SaveWrites.h"
 #include "ui/screens/AchievementDialogLayer.h"
 
 #include <gmock/gmock.h>
@@ -167,7 +168,8 @@ TEST_P(AchievementRewardTest, CollectingPaysOnceSavesAndSendsCoinsFlying)
     setCoins(1234);
     open();
 
-    collect(itemOf(c.name));
+    EXPECT_EQ(sk::test::filesWrittenBy([&] { collect(itemOf(c.name)); }), 2)
+        << "the coins and the collected step in one save";
 
     EXPECT_EQ(coins(), 1234 + c.reward);
     EXPECT_EQ(textIn("Panel_root", "BitmapLabel_coinCount"), std::to_string(1234 + c.reward));

@@ -8,6 +8,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "persistence/GameManager.h"
+#include "tests/support/SaveWrites.h"
 #include "ui/dialogs/TipDialogLayer.h"
 #include "ui/screens/PetStoreDialogLayer.h"
 
@@ -165,8 +166,9 @@ TEST_P(PetTradeTest, APressTradesCoinsForThePetOnlyWhenThereAreEnough)
     open();
     const std::string price = textIn(buyUpgrade(c.row), "BitmapLabel_spendCoin");
 
-    tapInRow(c.row, buyUpgrade(c.row));
+    const int written = sk::test::filesWrittenBy([&] { tapInRow(c.row, buyUpgrade(c.row)); });
 
+    EXPECT_EQ(written, c.trades ? 2 : 0) << "the coins and the pet in one save";
     const int paid = c.trades ? std::stoi(price) : 0;
     EXPECT_EQ(coins(), c.coins - paid);
     EXPECT_EQ(textIn("Panel_root", "BitmapLabel_coinCount"), std::to_string(c.coins - paid));

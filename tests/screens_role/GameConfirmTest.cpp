@@ -9,6 +9,7 @@
 #include "game/run/GameEndlessLayer.h"
 #include "game/run/GameLayer.h"
 #include "persistence/GameManager.h"
+#include "tests/support/SaveWrites.h"
 #include "ui/dialogs/TipDialogLayer.h"
 #include "ui/maps/SelectLevelLayer.h"
 #include "ui/screens/GameConfirmLayer.h"
@@ -52,7 +53,8 @@ TEST_F(GameConfirmTest, TheRoleUpgradeTakesThePriceOnlyWhenTheCoinsReach)
         auto* upgrade = harness.findByName("Button_role_upgrade");
         EXPECT_EQ(
             harness.findByName<sk::BitmapLabel>("BitmapLabel_spendRoleupgrade")->getStringValue(), "200");
-        tapWidget("Button_role_upgrade");
+        const int written = sk::test::filesWrittenBy([&] { tapWidget("Button_role_upgrade"); });
+        EXPECT_EQ(written, c.level == 2 ? 2 : 0) << "the coins and the level in one save";
         EXPECT_EQ(roleLevel(ROLE_LADY), c.level);
         EXPECT_EQ(coins(), c.coinsLeft);
         EXPECT_EQ(harness.findByName<sk::BitmapLabel>("BitmapLabel_role_level")->getStringValue(),

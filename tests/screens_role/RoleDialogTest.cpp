@@ -5,6 +5,7 @@
 #include "content/RoleManager.h"
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/ProgressBar.h"
+#include "tests/support/SaveWrites.h"
 #include "ui/dialogs/MessageDialogs.h"
 #include "ui/screens/RoleDialogLayer.h"
 
@@ -63,7 +64,8 @@ TEST_F(RoleDialogTest, BuyingAndUpgradingTakeThePriceOnlyWhenTheCoinsReach)
         EXPECT_EQ(roleLevel(c.role), 1);
 
         setCoins(c.price);
-        tapWidget("Button_buy");
+        EXPECT_EQ(sk::test::filesWrittenBy([&] { tapWidget("Button_buy"); }), 2)
+            << "the coins and the role in one save";
         EXPECT_EQ(coins(), 0);
         EXPECT_EQ(label("BitmapLabel_coinCount"), "0");
         EXPECT_TRUE(RoleManager::sharedRoleManager()->getRoleProperty(c.role).isGot);
@@ -100,7 +102,7 @@ TEST_F(RoleDialogTest, TheTopLevelAtOnceNeedsSixHundredThousandCoins)
     EXPECT_EQ(platformCalls("incrementRoleLevelAchievements"), reported);
 
     setCoins(600000);
-    tapWidget("Button_levelmax");
+    EXPECT_EQ(sk::test::filesWrittenBy([&] { tapWidget("Button_levelmax"); }), 2);
     EXPECT_EQ(roleLevel(ROLE_LADY), 60);
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(label("BitmapLabel_level"), "Lv.60");
@@ -175,7 +177,7 @@ TEST_F(RoleDialogTest, TheUnlockPromptBuysAndChoosesTheRole)
     openRoles();
     tapWidget("Button_left");
     tapWidget("Button_confirm");
-    tapWidget("Button_ok");
+    EXPECT_EQ(sk::test::filesWrittenBy([&] { tapWidget("Button_ok"); }), 2);
     runClosing();
     EXPECT_TRUE(RoleManager::sharedRoleManager()->getRoleProperty(ROLE_SWEET).isGot);
     EXPECT_EQ(RoleManager::sharedRoleManager()->getCurrentRoleType(), ROLE_SWEET);

@@ -24,13 +24,14 @@ sk::FakeClock* installFakeClock(sk::TimeValue start)
     return raw;
 }
 
-sk::Director& freshDirector(sk::Size frameSize)
+// A fresh director at `frameSize`, and the loop that runs its frames.
+sk::FrameLoop freshLoop(sk::Size frameSize, sk::FakeClock* clock)
 {
     sk::Director::purge();
     sk::Director& director = sk::Director::shared();
     director.setFrameSize(frameSize);
     director.setDesignResolutionSize(640, 960, sk::ResolutionPolicy::NoBorder);
-    return director;
+    return sk::FrameLoop(clock);
 }
 
 // Fresh file state: the repository's assets as the resource root (CTest tells
@@ -57,7 +58,7 @@ sk::SilentAudioEngine* installSilentAudio()
 
 GameHarness::GameHarness(sk::Size frameSize, sk::TimeValue start)
     : clock_(installFakeClock(start))
-    , loop_(freshDirector(frameSize), clock_)
+    , loop_(freshLoop(frameSize, clock_))
     , audio_(installSilentAudio())
 {
     resetFiles(dataDir_.root());

@@ -4,8 +4,9 @@
 // Construction gives a fresh director (frame size as asked, 640 x 960 design
 // area), a fake clock installed at `start`, a temporary writable directory (set
 // on FileUtils, resources from the repository's assets/), the silent recording
-// audio backend and a log capture; destruction undoes all of it. Frames are 1/60 s, and the clock moves
-// with them. Injected input is delivered by a frame that the call runs itself.
+// audio backend and a log capture; destruction undoes all of it. Frames are 1/60 s, run by the
+// hosts' frame loop, and the clock moves with them. Injected input is delivered by a frame that the
+// call runs itself. Frames are drawn through the renderer a test sets, none by default.
 //
 // A test of a screen or service that the application wires at start-up (the game-thread queues
 // of the HTTP client and the pack download, the language search path, the frame-size provider,
@@ -18,7 +19,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 #include "engine/loop/Director.h"
-#include "engine/loop/HeadlessLoop.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScratchDir.h"
@@ -40,6 +41,8 @@ public:
 
     sk::Director& director() const { return sk::Director::shared(); }
     sk::FakeClock& clock() const { return *clock_; }
+    // Each frame then draws through `renderer` (not owned); null draws nothing.
+    void setRenderer(sk::Renderer* renderer) { loop_.setRenderer(renderer); }
     // Writable data directory for this harness; removed at teardown.
     const std::string& dataDir() const { return dataDir_.root(); }
     // What the game asked of the audio engine.
@@ -60,7 +63,7 @@ public:
     void runFrames(int count);
     void runSeconds(float seconds)
     {
-        runFrames(static_cast<int>(seconds * sk::HeadlessLoop::kFramesPerSecond + 0.5f));
+        runFrames(static_cast<int>(seconds * sk::FrameLoop::kFramesPerSecond + 0.5f));
     }
     // Runs frames until `done` holds (checked before the first frame and after
     // each one); false if it still does not after `maxFrames`. For what the game thread does
@@ -103,7 +106,7 @@ private:
 
     sk::test::ScratchDir dataDir_; // made first: nothing is installed yet when that fails
     sk::FakeClock* clock_; // owned by the installed Clock
-    sk::HeadlessLoop loop_;
+    sk::FrameLoop loop_;
     sk::SilentAudioEngine* audio_; // owned by the installed AudioEngine
     sk::test::LogCapture log_;
     bool analyticsAimed_ = false; // launch() set the analytics URL

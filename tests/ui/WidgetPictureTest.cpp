@@ -20,11 +20,11 @@ protected:
     WidgetPictureTest()
         : renderer_({ 640, 960 })
     {
-        harness_.director().setRenderer(&renderer_);
+        harness_.setRenderer(&renderer_);
         group_ = sk::TouchGroup::create();
         harness_.show(group_);
     }
-    ~WidgetPictureTest() override { harness_.director().setRenderer(nullptr); }
+    ~WidgetPictureTest() override { harness_.setRenderer(nullptr); }
 
     sk::Color4B at(sk::Vec2 point)
     {

@@ -69,7 +69,7 @@ protected:
             renderer_ = std::move(renderer);
         }
         input_ = std::make_unique<desktop::WindowInput>(window_, toFrame_);
-        harness_.director().setRenderer(renderer_.get());
+        harness_.setRenderer(renderer_.get());
         harness_.launch();
 
         const auto group = sk::TouchGroup::create();
@@ -87,7 +87,7 @@ protected:
     void TearDown() override
     {
         harness_.exitApplication();
-        harness_.director().setRenderer(nullptr);
+        harness_.setRenderer(nullptr);
         input_.reset();
         renderer_.reset();
         if (window_) SDL_DestroyWindow(window_);

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "online/RedemptionCodeManager.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/dialogs/HelpDialogLayer.h"
 #include "ui/dialogs/LoginRewardDialogLayer.h"
@@ -220,6 +221,7 @@ void LevelMapLayer::rewardPressed(const MapReward& reward, sk::Widget* button)
         return;
     }
     showMessage(reward.readyKey, "", [&reward, button] {
+        const SaveCommit commit; // paid once: what it gives and its taken mark land together
         reward.pay();
         button->setEnabled(false);
     });
@@ -363,6 +365,7 @@ bool LevelMapLayer::offerLoginReward()
     if (!gm.isLoginRewardDue()) return false;
     const int day = gm.getLoginCount();
     const auto dialog = LoginRewardDialogLayer::create(this, day, [day] {
+        const SaveCommit commit;
         GameManager& paid = profile();
         paid.setCoinCount(paid.getCoinCount() + GameManager::getLoginRewardCoins(day));
         paid.addLoginCount(1);

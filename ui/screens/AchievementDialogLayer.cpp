@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/screens/AchievementCelebration.h"
 #include "ui/screens/CoinLabel.h"
@@ -131,6 +132,7 @@ void AchievementDialogLayer::button_ok_touchEvent(int item)
     GameManager* profile = GameManager::sharedGameManager();
     if (!profile || achievements.getCurrentAchievementStepState(name) != ACHIEVEMENT_UNLOCKED) return;
     const int reward = achievements.getCurrentAchievementStep(name).reward;
+    const SaveCommit commit; // paid once: the coins and the taken step land together
     profile->setCoinCount(profile->getCoinCount() + reward);
     achievements.getRewardCurrentAchievementStep(name);
 

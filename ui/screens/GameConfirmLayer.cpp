@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutReader.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseScene.h"
 #include "ui/dialogs/TipDialogLayer.h"
@@ -173,6 +174,7 @@ void GameConfirmLayer::button_role_upgrade_touchEvent()
     GameManager* profile = GameManager::sharedGameManager();
     const int price = shownCount(priceLabel_);
     if (profile->getCoinCount() < price) return;
+    const SaveCommit commit; // the coins and the level land together
     profile->setCoinCount(profile->getCoinCount() - price);
     RoleManager* roles = RoleManager::sharedRoleManager();
     roles->upgradeRoleLevel(roles->getCurrentRoleType());

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseLayer.h"
 #include "ui/dialogs/TipDialogLayer.h"
@@ -320,6 +321,7 @@ void PetStoreDialogLayer::button_buyUpgrade_touchEvent(int row)
     selectedRow_ = row;
     const int price = shownPrice(r->buyUpgrade);
     if (profile->getCoinCount() < price) return;
+    const SaveCommit commit; // the coins and the pet land together
     PetManager& pets = *PetManager::sharedPetManager();
     const PetType type = petOfRow(row);
     if (r->buyUpgrade->getUserData() == kBuy) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "persistence/GameManager.h"
+#include "persistence/SaveCommit.h"
 #include "platform/PlatformInfo.h"
 #include "ui/base/BaseLayer.h"
 #include "ui/dialogs/MessageDialogs.h"
@@ -150,6 +151,7 @@ void RoleDialogLayer::button_buy_touchEvent()
     playClickedEffect();
     const int price = shownCount(priceLabel_);
     if (GameManager::sharedGameManager()->getCoinCount() < price) return;
+    const SaveCommit commit; // the coins and what they bought land together
     if (!role_.isGot) {
         unlockBrowsedRole();
         showFightMark();
@@ -167,6 +169,7 @@ void RoleDialogLayer::button_levelmax_touchEvent()
 {
     playClickedEffect();
     if (GameManager::sharedGameManager()->getCoinCount() < kLevelMaxPrice) return;
+    const SaveCommit commit;
     RoleManager::sharedRoleManager()->setRoleLevel(browsedType(), ROLE_MAX_LEVEL);
     setCurrentLevel(ROLE_MAX_LEVEL);
     setRoleInfo2UI(browsedType());
@@ -198,6 +201,7 @@ void RoleDialogLayer::btnBuyClick_Callback()
 {
     const int price = shownCount(priceLabel_);
     if (GameManager::sharedGameManager()->getCoinCount() < price) return;
+    const SaveCommit commit;
     if (!role_.isGot) unlockBrowsedRole();
     setRoleInfo2UI(browsedType());
     pay(price);
