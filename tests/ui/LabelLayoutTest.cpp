@@ -53,6 +53,12 @@ TEST_F(UiTest, BitmapFontSettersLayOutOnceAtTheNextRead)
     EXPECT_EQ(label->getBoundingBox(), fresh->getBoundingBox());
     EXPECT_EQ(visibleChildren(*label), 5);
     EXPECT_EQ(label->layouts, 2);
+
+    // A size set by hand after a setter wins, as it did when setters laid out at once.
+    label->setString("1");
+    label->setContentSize({ 5, 5 });
+    EXPECT_EQ(label->getContentSize(), sk::Size(5, 5));
+    EXPECT_EQ(visibleChildren(*label), 1);
 }
 
 TEST_F(UiTest, VectorFontSettersLayOutOnceAtTheNextRead)
