@@ -95,7 +95,7 @@ int HostSession::prepare(CommandLine& options)
 int HostSession::start(CommandLine& options, const std::string& dataDir)
 {
     frameLimit_ = options.frames;
-    if (replay_) return startReplay(dataDir);
+    if (replay_) return startReplay(options, dataDir);
     if (!options.record.empty()) {
         if (const int status = startRecorder(options, dataDir)) return status;
     }
@@ -103,10 +103,10 @@ int HostSession::start(CommandLine& options, const std::string& dataDir)
     return 0;
 }
 
-int HostSession::startReplay(const std::string& dataDir)
+int HostSession::startReplay(const CommandLine& options, const std::string& dataDir)
 {
     const ReplayHeader& header = replay_->header;
-    const std::string content = contentHash(dataDir);
+    const std::string content = contentHash(dataDir, options.assetsArchive);
     if (content != header.content) {
         std::fprintf(stderr,
             "skylark2: %s was recorded with other game content (content %s, this game's is %s);"
@@ -131,7 +131,7 @@ int HostSession::startRecorder(CommandLine& options, const std::string& dataDir)
     if (options.deviceId.empty()) options.deviceId = loadOrCreateDesktopDeviceId(dataDir);
     ReplayHeader header;
     header.build = SKYLARK_VERSION;
-    header.content = contentHash(dataDir);
+    header.content = contentHash(dataDir, options.assetsArchive);
     header.time = options.time.value_or(0);
     header.deviceId = options.deviceId;
     header.frameSize = options.frameSize;

@@ -1,5 +1,6 @@
 #include "desktop/ReplayStart.h"
 
+#include "engine/io/ArchiveSource.h"
 #include "persistence/Md5.h"
 
 #include <algorithm>
@@ -27,24 +28,38 @@ std::string listing(const fs::path& root)
 {
     std::error_code error;
     if (!fs::is_directory(root, error)) return "";
-    std::vector<fs::path> files;
+    std::vector<std::string> names; // sorted as text, as an archive's names are
     for (auto it = fs::recursive_directory_iterator(root, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file(error)) files.push_back(it->path());
+        if (it->is_regular_file(error))
+            names.push_back(fs::relative(it->path(), root, error).generic_string());
     }
-    std::sort(files.begin(), files.end());
+    std::sort(names.begin(), names.end());
     std::string text;
-    for (const fs::path& file : files)
-        text += fs::relative(file, root, error).generic_string() + " " + md5(readFile(file).value_or(""))
-            + "\n";
+    for (const std::string& name : names)
+        text += name + " " + md5(readFile(root / name).value_or("")) + "\n";
+    return text;
+}
+
+// The same listing for the files of an APK-shaped archive below "assets/".
+std::string archiveListing(const std::string& archivePath)
+{
+    const sk::ArchiveSource archive(archivePath, "assets/");
+    std::string text;
+    for (const std::string& name : archive.names()) {
+        const auto bytes = archive.read(name).value_or(std::vector<uint8_t> {});
+        text += name + " " + md5(std::string(bytes.begin(), bytes.end())) + "\n";
+    }
     return text;
 }
 
 } // namespace
 
-std::string contentHash(const std::string& dataDir)
+std::string contentHash(const std::string& dataDir, const std::string& assetsArchive)
 {
-    return md5("assets\n" + listing(SKYLARK_ASSET_DIR) + "pack\n" + listing(fs::path(dataDir) / "download"));
+    const std::string assets
+        = assetsArchive.empty() ? listing(SKYLARK_ASSET_DIR) : archiveListing(assetsArchive);
+    return md5("assets\n" + assets + "pack\n" + listing(fs::path(dataDir) / "download"));
 }
 
 std::string saveFilePath(const std::string& dataDir)

@@ -7,9 +7,10 @@
 
 namespace desktop {
 
-// md5 over every file (path and contents) of the installed assets and of the level
-// pack installed in `dataDir`, if any.
-std::string contentHash(const std::string& dataDir);
+// md5 over every file (path and contents) of the assets the game reads (the assets/
+// folder, or the APK-shaped archive `assetsArchive` when not empty: the same files hash
+// the same either way) and of the level pack installed in `dataDir`, if any.
+std::string contentHash(const std::string& dataDir, const std::string& assetsArchive);
 
 // The save store's file in `dataDir`.
 std::string saveFilePath(const std::string& dataDir);

@@ -1,7 +1,8 @@
 // The input entries of the engine's Java view class, org.skengine.lib.SkGLSurfaceView, called on
-// the rendering thread (the view queues its events there): touches in frame pixels (origin at the
-// top left, y down) and the key presses the view does not handle itself.
+// the rendering thread (the view queues its events there): touches in surface pixels (origin at
+// the top left, y down) and the key presses the view does not handle itself.
 #include "android/jni/JniGuard.h"
+#include "android/jni/SurfaceRenderer.h"
 #include "engine/loop/Director.h"
 
 #include <jni.h>
@@ -17,7 +18,7 @@ constexpr jsize kTouchChunk = 16;
 void postTouch(sk::TouchPhase phase, jint id, jfloat x, jfloat y)
 {
     sk::Director& director = sk::Director::shared();
-    director.postTouch(phase, id, director.convertFrameToDesign({ x, y }));
+    director.postTouch(phase, id, director.convertFrameToDesign(surfaceToFrame({ x, y })));
 }
 
 // One touch per index the three arrays share (the shortest decides); a null array posts nothing.

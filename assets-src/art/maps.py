@@ -14,30 +14,105 @@ BOSS_LEVELS = {6, 12, 18, 24, 30, 36, 42}
 
 # ---------------------------------------------------------------- where things are
 
+# The map is seen through a window between the bar at the bottom and the header with the back
+# button and the counters at the top; the service and code buttons stand in the window's right
+# column, so the road and everything along it keep to x 116-529.
+VIEW_BOTTOM, VIEW_TOP = 130, 830
+ROAD_SWING = 148  # the road winds this far either side of the middle
+SIDE_OFFSETS = (130, 160, 190, 220)  # a side button stands this far across from its level
+ROAD_LEFT, ROAD_RIGHT = 116, 529
+
+
 def _level_points(first, count, y0, step, phase):
-    return {first + i: (round(320 - 190 * math.cos(i * 0.6 + phase)), y0 + i * step) for i in range(count)}
+    return {first + i: (round(320 - ROAD_SWING * math.cos(i * 0.6 + phase)), y0 + i * step) for i in range(count)}
 
 
-MAP1 = _level_points(1, 30, 180, 112, 0.0)
-MAP2 = _level_points(31, 12, 560, 118, 1.2)
+MAP1 = _level_points(1, 30, 80, 112, 0.0)
+MAP2 = _level_points(31, 12, 540, 116, 1.2)
 
 
-def _beside(points, level):
-    """A spot level with a level button, on the side of the map away from it."""
-    x, y = points[level]
-    return (x + 190 if x < 320 else x - 190, y)
+# Picture sizes of the side buttons, and the hint finger the map hangs from a reward button's
+# lower-left corner (its picture, and how far it bobs down).
+SIDE_SIZES = {"invincible": 96, "coin": 104, "kuangbao": 104, "end": 120, "bonus": 120}
+SWITCH_SIZE, PET_REWARD_SIZE = 150, 110
+FINGER_W, FINGER_H, FINGER_TIP, FINGER_BOB = 72, 100, 50, 25
+SIDE_NUDGES = (0, 30, -30, 60, -60, 90, -90, 120, -120)
+
+
+def _box(pos, size):
+    return (pos[0] - size / 2, pos[1] - size / 2, pos[0] + size / 2, pos[1] + size / 2)
+
+
+def _overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def _level_box(pos):
+    """A level button with its stars, at its largest while it pulses."""
+    x, y = pos
+    return (x - 62, y - 62, x + 62, y + 80)
+
+
+def _number_box(pos):
+    """The number on a level button, with room around it."""
+    x, y = pos
+    return (x - 28, y - 42, x + 28, y + 10)
+
+
+def _finger_box(pos, size, length=FINGER_H):
+    """The hint finger the map hangs, tip up, from the lower-left corner of a button of `size`
+    (its top `length` points)."""
+    left, bottom = pos[0] - size / 2, pos[1] - size / 2
+    return (left - FINGER_W / 2, bottom - length - FINGER_BOB, left + FINGER_W / 2, bottom)
+
+
+def _fingertip_box(pos, size):
+    """The pointing part of the finger: another button there would seem to be the one pointed at."""
+    return _finger_box(pos, size, FINGER_TIP)
+
+
+def _beside(points, level, size, fingered, taken):
+    """A spot level with a level button, across the road from it (or on its near side), nudged up or
+    down until the button clears every level and what `taken` holds, and its hint finger (when
+    `fingered`) leaves every level number clear and points at no other button. `taken` holds the
+    boxes of the buttons ("buttons") and fingertips ("fingers") placed so far; the new ones are added."""
+    lx, y = points[level]
+    half = size * 1.08 / 2  # breathing in "wait"
+    away = 1 if lx < 320 else -1
+    for x in [lx + side * away * offset for side in (1, -1) for offset in SIDE_OFFSETS]:
+        if x - half < ROAD_LEFT or x + half > ROAD_RIGHT:
+            continue
+        for dy in SIDE_NUDGES:
+            button = (x - half, y + dy - half, x + half, y + dy + half)
+            if any(_overlap(button, _level_box(p)) for p in points.values()):
+                continue
+            if any(_overlap(button, box) for box in taken["buttons"] + taken["fingers"]):
+                continue
+            if fingered:
+                finger, tip = _finger_box((x, y + dy), size), _fingertip_box((x, y + dy), size)
+                if any(_overlap(finger, _number_box(p)) for p in points.values()):
+                    continue
+                if any(_overlap(tip, box) for box in taken["buttons"] + [_level_box(p) for p in points.values()]):
+                    continue
+                taken["fingers"].append(tip)
+            taken["buttons"].append(button)
+            return (x, y + dy)
+    raise ValueError("no room beside level %d" % level)
 
 
 # Side buttons of each map: widget name -> the level they stand beside.
-MAP1_SIDE = {"Button_kuangbao": 3, "Button_invincible_1": 7, "Button_bonus_1": 8, "Button_invincible_2": 9,
+MAP1_SIDE = {"Button_kuangbao": 4, "Button_invincible_1": 7, "Button_bonus_1": 8, "Button_invincible_2": 9,
              "Button_coin_1": 10, "Button_coin_2": 13, "Button_bonus_2": 14, "Button_invincible_3": 15,
-             "Button_coin_3": 16, "Button_coin_4": 19, "Button_bonus_3": 20, "Button_invincible_4": 21,
+             "Button_coin_3": 17, "Button_coin_4": 19, "Button_bonus_3": 20, "Button_invincible_4": 21,
              "Button_invincible_5": 23, "Button_coin_5": 25, "Button_coin_6": 28, "Button_end": 30}
-MAP2_SIDE = {"Button_bonus_4": 34, "Button_invincible_7": 35, "Button_invincible_6": 37, "Button_bonus_5": 39,
-             "Button_coin_7": 40, "Button_invincible_8": 41}
+MAP2_SIDE = {"Button_bonus_4": 34, "Button_invincible_7": 35, "Button_invincible_6": 36, "Button_bonus_5": 39,
+             "Button_coin_7": 38, "Button_invincible_8": 41}
+# The one-off rewards, which the map points at with a hint finger once they can be taken.
+FINGERED = {"Button_kuangbao", "Button_invincible_1", "Button_invincible_5", "Button_invincible_6"} | {
+    "Button_coin_%d" % n for n in range(1, 8)}
 BONUS_STARS = {1: 21, 2: 33, 3: 45, 4: 99, 5: 111}
-# The map's pet reward sits where the first guide's spotlight (407, 254) falls.
-MAP1_PET = (407, 254)
+# The map's pet reward sits where the first guide's spotlight (407, 254) falls on the screen.
+MAP1_PET = (407, 254 - VIEW_BOTTOM)
 
 
 # ---------------------------------------------------------------- pictures
@@ -375,17 +450,19 @@ def _overlay(switch_name):
                    _button("Button_help", (410, 62), "ui/map_btn_help.png", 1),
                    _button("Button_share", (550, 62), "ui/map_btn_share.png", 1),
                    _image("Image_bubble", (590, 102), "ui/map_bubble.png", scale=[0.6, 0.6], zOrder=2)]
-    mapbg = _image("Image_mapbg", (320, 65), "ui/map_bar.png", touchEnabled=True, children=bar_buttons)
+    mapbg = _image("Image_mapbg", (320, VIEW_BOTTOM / 2), "ui/map_bar.png", touchEnabled=True, children=bar_buttons)
+    # The header is the bar turned upside down, its clear edge against the map window.
+    header = _image("Image_header", (320, VIEW_TOP + 65), "ui/map_bar.png", scale=[1, -1])
     # Children of an image are placed from its lower-left corner.
-    star_box = _image("Image_grid1", (250, 910), "ui/map_grid.png",
+    star_box = _image("Image_grid1", (250, 895), "ui/map_grid.png",
                       children=[_bitmap("BitmapLabel_starCount", (120, 32), FONT_GOLD, "0", scale=0.6)])
-    coin_box = _image("Image_grid2", (470, 910), "ui/map_grid.png",
+    coin_box = _image("Image_grid2", (470, 895), "ui/map_grid.png",
                       children=[_image("Image_coin", (32, 32), "ui/map_coin_icon.png"),
                                 _bitmap("BitmapLabel_coinCount", (120, 32), FONT_GOLD, "0", scale=0.6)])
-    return [mapbg, star_box, coin_box,
-            _button("Button_back", (60, 900), "ui/map_btn_back.png", 1),
-            _button("Button_kefu", (585, 800), "ui/map_btn_kefu.png", 1),
-            _button("Button_duihuanma", (585, 690), "ui/map_btn_gift.png", 1)]
+    return [mapbg, header, star_box, coin_box,
+            _button("Button_back", (60, 895), "ui/map_btn_back.png", 1),
+            _button("Button_kefu", (585, 740), "ui/map_btn_kefu.png", 1),
+            _button("Button_duihuanma", (585, 630), "ui/map_btn_gift.png", 1)]
 
 
 def _animations(side, extra_names):
@@ -402,26 +479,32 @@ def _animations(side, extra_names):
     return out
 
 
-def _map_layout(points, side, stem, tiles, switch_name, switch_pos, extra_children, extra_animated):
+def _map_layout(points, side, stem, tiles, switch_name, switch_pos, extra_children, extra_animated, fixed=()):
+    """`fixed`: (position, size) of the reward buttons in `extra_children`, which the side buttons and
+    their fingers keep clear of."""
     height = tiles * TILE_H
     children = _tiles(stem, tiles)
     children.append(_image("Image_shine", points[min(points)], "ui/shine.png", scale=0.55, zOrder=1))
     children += [_level_button(level, pos) for level, pos in sorted(points.items())]
-    children += [_side_button(name, _beside(points, level)) for name, level in side.items()]
+    taken = {"buttons": [_box(pos, size) for pos, size in [(switch_pos, SWITCH_SIZE)] + list(fixed)],
+             "fingers": [_fingertip_box(pos, size) for pos, size in fixed]}
+    children += [_side_button(name, _beside(points, level, SIDE_SIZES[name.split("_")[1]], name in FINGERED, taken))
+                 for name, level in side.items()]
     children.append(_image("Image_pointer", (points[min(points)][0], points[min(points)][1]), "ui/map_pointer.png",
                            anchor=[0.5, 0], zOrder=6))
     children.append(_button(switch_name, switch_pos, "ui/map_next.png" if switch_name == "Button_next" else
                             "ui/map_previous.png", 4))
     children += extra_children
-    scroll = {"type": "ScrollView", "name": "ScrollView_map", "size": [640, 960], "innerSize": [640, height],
-              "children": children}
+    scroll = {"type": "ScrollView", "name": "ScrollView_map", "position": [0, VIEW_BOTTOM],
+              "size": [640, VIEW_TOP - VIEW_BOTTOM], "innerSize": [640, height], "children": children}
+    # White shows through the clear edges of the bar and the header, framing the window.
     root = {"type": "Panel", "name": "Panel_root", "size": [640, 960], "touchEnabled": True,
-            "children": [scroll] + _overlay(switch_name)}
+            "backgroundColor": [255, 255, 255], "children": [scroll] + _overlay(switch_name)}
     return {"root": root, "animations": _animations(side, extra_animated)}
 
 
 def _download_panel():
-    return {"type": "Panel", "name": "Panel_download", "position": [30, 3690], "size": [260, 96], "zOrder": 7,
+    return {"type": "Panel", "name": "Panel_download", "position": [30, 3500], "size": [260, 96], "zOrder": 7,
             "backgroundImage": "ui/download_frame.png", "children": [
                 _image("Image_downloadbg", (130, 62), "ui/download_bar_bg.png"),
                 {"type": "ProgressBar", "name": "ProgressBar_download", "position": [130, 62],
@@ -432,8 +515,9 @@ def _download_panel():
 
 def layouts():
     """(destination, file, layout): destination "assets" or "pack"."""
-    first = _map_layout(MAP1, MAP1_SIDE, "map1_bg", MAP1_TILES, "Button_next", (320, 3830),
-                        [_button("Button_pet", MAP1_PET, "ui/map_pet.png"), _download_panel()], [])
+    first = _map_layout(MAP1, MAP1_SIDE, "map1_bg", MAP1_TILES, "Button_next", (320, 3820),
+                        [_button("Button_pet", MAP1_PET, "ui/map_pet.png"), _download_panel()], [],
+                        [(MAP1_PET, PET_REWARD_SIZE)])
     second = _map_layout(MAP2, MAP2_SIDE, "map2_bg", MAP2_TILES, "Button_previous", (320, 400), [],
                          ["Button_bonus_4", "Button_bonus_5"])
     return [("assets", "SelectLevelUi.json", first), ("pack", "SelectLevelUi2.json", second)]

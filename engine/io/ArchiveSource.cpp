@@ -62,6 +62,15 @@ void ArchiveSource::buildIndex(const std::string& prefix)
     }
 }
 
+std::vector<std::string> ArchiveSource::names() const
+{
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_)
+        out.push_back(name);
+    return out;
+}
+
 bool ArchiveSource::isFile(const std::string& name) const
 {
     return entries_.contains(name);

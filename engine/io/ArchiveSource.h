@@ -25,6 +25,8 @@ public:
     // True when the archive opened.
     bool isOpen() const { return zip_ != nullptr; }
     size_t fileCount() const { return entries_.size(); }
+    // Every file's name, sorted.
+    std::vector<std::string> names() const;
 
 private:
     struct Entry {

@@ -2,12 +2,16 @@
 #include "tests/dialogs/DialogFixture.h"
 
 #include "engine/ui/BitmapLabel.h"
+#include "engine/ui/Label.h"
 #include "persistence/GameManager.h"
 #include "ui/dialogs/ConfigDialogLayer.h"
 #include "ui/dialogs/HelpDialogLayer.h"
 #include "ui/dialogs/LoginRewardDialogLayer.h"
 
 #include <gmock/gmock.h>
+
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -145,6 +149,25 @@ TEST_F(SettingsDialogTest, ConfirmingTheLoginRewardLetsTheOwnerPayOnce)
     runClosing();
     EXPECT_EQ(profile().getCoinCount(), before + 1500);
     EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+TEST_F(SettingsDialogTest, HelpExplainsEveryPowerUpTheTipsName)
+{
+    const auto dialog = HelpDialogLayer::create(screen, {});
+    ASSERT_TRUE(dialog);
+    dialog->DoModal();
+    // The failure dialog's tips speak of the magnet, shells, rush and power.
+    for (const std::string kind : { "rush", "power", "invincible", "magnet", "shell" }) {
+        SCOPED_TRACE(kind);
+        const auto* label = harness.findByName<sk::Label>("Label_" + kind);
+        ASSERT_NE(label, nullptr);
+        std::string name = kind;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        EXPECT_EQ(label->getStringValue().rfind(name + ": ", 0), 0u) << label->getStringValue();
+        EXPECT_FALSE(pictureOf("Image_" + kind).empty());
+    }
+    // The shell is shown as it comes down in a run.
+    EXPECT_THAT(pictureOf("Image_shell"), testing::EndsWith("item_barrier/item_barrier.png"));
 }
 
 TEST_F(SettingsDialogTest, HelpHidesItsOwnerUntilTheBackKeyOrButtonClosesIt)

@@ -39,6 +39,22 @@ void LaunchedAppTest::TearDown()
     sk::Director::purge();
 }
 
+void LaunchedAppTest::handOverFiles(const std::string& apk, const std::string& filesDir)
+{
+    JNIEnv* env = testJniEnv();
+    jclass engine = env->FindClass("org/skengine/lib/SkEngine");
+    ASSERT_NE(engine, nullptr);
+    jmethodID handOver
+        = env->GetStaticMethodID(engine, "handOverFiles", "(Ljava/lang/String;Ljava/lang/String;)V");
+    jstring apkText = env->NewStringUTF(apk.c_str());
+    jstring filesText = env->NewStringUTF(filesDir.c_str());
+    env->CallStaticVoidMethod(engine, handOver, apkText, filesText);
+    env->DeleteLocalRef(apkText);
+    env->DeleteLocalRef(filesText);
+    env->DeleteLocalRef(engine);
+    EXPECT_FALSE(env->ExceptionCheck());
+}
+
 jmethodID LaunchedAppTest::methodOf(jobject target, const char* method, const char* signature)
 {
     JNIEnv* env = testJniEnv();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 class LaunchedAppTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -35,6 +37,9 @@ protected:
         call(renderer_, "onSurfaceCreated", "(II)V", width, height);
     }
     void drawFrame() { call(renderer_, "onDrawFrame", "()V"); }
+    // What the shell does before the first surface: hands over the APK (an archive with the
+    // content under "assets/") and the app's files folder.
+    static void handOverFiles(const std::string& apk, const std::string& filesDir);
 
     jobject renderer_ = nullptr; // org.skengine.lib.SkRenderer
     jobject view_ = nullptr; // org.skengine.lib.SkGLSurfaceView

@@ -128,6 +128,18 @@ TEST_F(ViewInputJni, TapArrivesAtTheDesignPointOfItsPixels)
         { { TouchPhase::Began, 3, { 379.26f, 568.89f } }, { TouchPhase::Ended, 3, { 59.26f, 0 } } });
 }
 
+// A later, landscape surface shows the portrait frame between bars: its middle is still the
+// frame's middle, and its top of the picture the frame's top.
+TEST_F(ViewInputJni, ALaterSurfaceOfAnotherShapeMapsTouchesThroughItsFit)
+{
+    surfaceCreated(1280, 720);
+    pointerDown(4, { 640, 360 });
+    pointerUp(4, { 640, 0 });
+    runFrame();
+    expectTouches(touches_.take(),
+        { { TouchPhase::Began, 4, { 379.26f, 568.89f } }, { TouchPhase::Ended, 4, { 379.26f, 1137.78f } } });
+}
+
 TEST_F(ViewInputJni, CancelEndsEveryFingerItNames)
 {
     pointerDown(1, { 0, 0 });

@@ -79,6 +79,8 @@ struct NumberedKeys {
 const NumberedKeys numberedKeys[] = {
     { "getCoinReward%dContent", 1, 7 },
     { "redemptionCode%d", 1, 6 },
+    // What each pet does, by pet-store row.
+    { "petStoreInfo%d", 1, 5 },
     // Chapters 1-7 of the maps and 8 for the bonus levels 43-47 ((level - 1) / 6 + 1).
     { "levelStartContent_%d", 1, 8 },
 };

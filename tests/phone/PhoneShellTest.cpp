@@ -71,22 +71,6 @@ protected:
         LaunchedAppTest::TearDown();
     }
 
-    static void handOverFiles(const std::string& apk, const std::string& filesDir)
-    {
-        JNIEnv* env = testJniEnv();
-        jclass engine = env->FindClass("org/skengine/lib/SkEngine");
-        ASSERT_NE(engine, nullptr);
-        jmethodID handOver
-            = env->GetStaticMethodID(engine, "handOverFiles", "(Ljava/lang/String;Ljava/lang/String;)V");
-        jstring apkText = env->NewStringUTF(apk.c_str());
-        jstring filesText = env->NewStringUTF(filesDir.c_str());
-        env->CallStaticVoidMethod(engine, handOver, apkText, filesText);
-        env->DeleteLocalRef(apkText);
-        env->DeleteLocalRef(filesText);
-        env->DeleteLocalRef(engine);
-        EXPECT_FALSE(env->ExceptionCheck());
-    }
-
     // A finger down and up at a design point of the 640 x 960 frame (frame y runs down).
     void tap(float x, float y)
     {

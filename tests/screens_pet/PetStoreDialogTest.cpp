@@ -6,6 +6,7 @@
 #include "content/LevelManager.h"
 #include "content/PetManager.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "persistence/GameManager.h"
 #include "tests/support/SaveWrites.h"
@@ -14,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -125,6 +127,40 @@ TEST_F(PetStoreTest, AFreshProfileWithTheLightPetShowsEachRowsState)
     EXPECT_FALSE(shown("Image_selectPetPos"));
     EXPECT_FALSE(screen->isVisible()); // the owner hides while the pet screen is open
     EXPECT_EQ(platformCalls("showBannerAd"), 1);
+}
+
+TEST_F(PetStoreTest, EachRowSaysWhatItsPetDoesOnOneLineClearOfItsButtons)
+{
+    open();
+    const auto worldBox = [](const sk::Node* node) {
+        return node->getParent()->nodeToWorldTransform().apply(node->getBoundingBox());
+    };
+    std::set<std::string> texts;
+    for (int row = 1; row <= PetStoreDialogLayer::kRowCount; ++row) {
+        SCOPED_TRACE(row);
+        const auto* info = dynamic_cast<const sk::Label*>(widgetIn(rowBack(row), "Label_info"));
+        ASSERT_NE(info, nullptr);
+        const std::string text = profile().getString("petStoreInfo" + number(row));
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(info->getStringValue(), text);
+        texts.insert(text);
+        ASSERT_EQ(info->label().getLines().size(), 1u);
+        EXPECT_LE(info->label().getLines().front().width, info->label().getDimensions().width);
+        const sk::Rect line = worldBox(info);
+        const sk::Rect back = worldBox(widget(rowBack(row)));
+        EXPECT_GE(line.getMinX(), back.getMinX());
+        EXPECT_LE(line.getMaxX(), back.getMaxX());
+        EXPECT_GE(line.getMinY(), back.getMinY());
+        EXPECT_LE(line.getMaxY(), back.getMaxY());
+        // The buttons breathe up to 3 % wider; the level stands beside the pet's name.
+        for (const std::string& other : { restFight(row), buyUpgrade(row) }) {
+            sk::Rect button = worldBox(widget(other));
+            button.size.height /= 0.97f;
+            EXPECT_GE(line.getMinY(), button.getMaxY()) << other;
+        }
+        EXPECT_FALSE(line.intersectsRect(worldBox(widgetIn(rowBack(row), "BitmapLabel_level"))));
+    }
+    EXPECT_EQ(texts.size(), 5u);
 }
 
 TEST_F(PetStoreTest, TheCandyPetIsOfferedOnceTheAvailableLevelPassesThirty)

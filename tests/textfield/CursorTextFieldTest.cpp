@@ -83,7 +83,9 @@ TEST_P(EditTest, TextCursorAndKeyboard)
     const float tailWidth
         = tail.empty() ? 0 : widthOf(edit.password ? field_->replacePasswordStyleText(tail) : tail);
     EXPECT_NEAR(field_->getCursorPosition().x, tailWidth, 1.5f);
-    EXPECT_FLOAT_EQ(field_->getCursorPosition().y, kArea.height - lineHeight() * static_cast<float>(breaks));
+    // A single line sits in the middle of the field, several lines start at its top.
+    const float firstTop = edit.singleLine ? (kArea.height + lineHeight()) / 2 : kArea.height;
+    EXPECT_FLOAT_EQ(field_->getCursorPosition().y, firstTop - lineHeight() * static_cast<float>(breaks));
     EXPECT_EQ(field_->getCursor()->getPosition(), field_->getCursorPosition());
 }
 

@@ -9,6 +9,7 @@
 #include "ui/widgets/CursorTextField.h"
 
 #include <cctype>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -158,6 +159,58 @@ TEST_F(RedemptionDialogTest, ConfirmWithAnEmptyFieldSendsNothing)
     EXPECT_EQ(open<RedemptionCodeDialogLayer>().size(), 1u);
     EXPECT_TRUE(open<NormalNoBtnTTFDialogLayer>().empty());
     EXPECT_TRUE(received().empty());
+}
+
+TEST_F(RedemptionDialogTest, TheCodeAndTheCursorSitInTheMiddleOfTheField)
+{
+    sk::TouchGroup* dialog = openCodeDialog();
+    ASSERT_NE(dialog, nullptr);
+    CursorTextField* field = static_cast<RedemptionCodeDialogLayer*>(dialog)->getCodeField();
+    harness_.tap(field->convertToWorldSpaceAR({}));
+    const sk::Size size = field->getContentSize();
+    const float middle = size.height / 2;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool empty;
+    };
+    const Step steps[] = {
+        { "placeholder", [] {}, true },
+        { "typed", [] { sk::TextInput::shared().insertText("SKYLARK-1"); }, false },
+        { "too long for the line", [] { sk::TextInput::shared().insertText(std::string(60, 'W')); }, false },
+        { "two deleted",
+            [] {
+                sk::TextInput::shared().deleteBackward();
+                sk::TextInput::shared().deleteBackward();
+            },
+            false },
+        { "all deleted",
+            [&] {
+                while (!field->getText().empty())
+                    sk::TextInput::shared().deleteBackward();
+            },
+            true },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        harness_.runFrames(1);
+        ASSERT_EQ(field->getLines().size(), 1u);
+        const CursorTextField::Line& line = field->getLines().front();
+        const float lineHeight = field->getLineHeight();
+        EXPECT_NEAR(line.origin.y + lineHeight / 2, middle, 0.5f);
+        EXPECT_GE(line.origin.x, 0);
+        EXPECT_LE(line.origin.x + line.width, size.width);
+        // The cursor bar is one line high, its top at the line's top, after the typed text.
+        const sk::Node* cursor = field->getCursor();
+        const sk::Rect bar = cursor->getBoundingBox();
+        EXPECT_NEAR(bar.getMaxY(), line.origin.y + lineHeight, 0.5f);
+        EXPECT_NEAR(bar.getMidY(), middle, 0.5f);
+        EXPECT_GE(bar.getMinY(), 0);
+        EXPECT_LE(bar.getMaxY(), size.height);
+        EXPECT_NEAR(bar.getMinX(), step.empty ? 0 : line.origin.x + line.width, 1.5f);
+        EXPECT_LE(bar.getMaxX(), size.width);
+    }
 }
 
 TEST_F(RedemptionDialogTest, CancelClosesWithoutSending)

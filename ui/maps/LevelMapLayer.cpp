@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float kVisibleHeight = 960;
 constexpr float kSwitchTime = 0.4f;
 constexpr float kSwitchScale = 5.0f;
 constexpr float kLoginRewardDelay = 0.5f;
@@ -330,10 +329,12 @@ void LevelMapLayer::scrollToCurrentLevel(int available)
     const int level = std::clamp(available, description.firstLevel, description.lastLevel);
     sk::Button* button = levelButtons_[level - description.firstLevel];
     if (!button) return;
+    // The map is seen through its view, which leaves room for the bar and the header.
+    const float visibleHeight = scrollView_->getContentSize().height;
     const float y = button->getPositionY();
-    const float h = scrollView_->getInnerContainerSize().height - kVisibleHeight;
+    const float h = scrollView_->getInnerContainerSize().height - visibleHeight;
     if (y >= h) return;
-    const float t = std::max(y - kVisibleHeight / 2, 0.0f);
+    const float t = std::max(y - visibleHeight / 2, 0.0f);
     scrollView_->scrollToPercentVertical((1 - t / h) * 100, 0.01f, false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/BitmapLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "persistence/GameManager.h"
 #include "persistence/SaveCommit.h"
@@ -25,6 +26,7 @@ constexpr const char* kRest = "Rest";
 constexpr const char* kFight = "Fight";
 constexpr const char* kBuy = "Buy";
 constexpr const char* kUpgrade = "Upgrade";
+constexpr const char* kInfoKey = "petStoreInfo"; // followed by the row number
 
 constexpr sk::Color3B kOwnedTint { 255, 255, 255 };
 constexpr sk::Color3B kNotOwnedTint { 166, 166, 166 };
@@ -136,9 +138,15 @@ bool PetStoreDialogLayer::init(BaseLayer* owner, DialogCallback closeSelector)
     if (ownerLayer) ownerLayer->setVisible(false);
 
     const PetManager& pets = *PetManager::sharedPetManager();
-    for (int row = 1; row <= kRowCount; ++row)
-        setLabel(rows_[row - 1].back->seekWidgetByName("BitmapLabel_level"),
+    const GameManager* profile = GameManager::sharedGameManager();
+    for (int row = 1; row <= kRowCount; ++row) {
+        sk::Image* back = rows_[row - 1].back;
+        setLabel(back->seekWidgetByName("BitmapLabel_level"),
             "Lv." + std::to_string(std::max(1, pets.getPetLevel(petOfRow(row)))));
+        // What the pet does.
+        auto* info = dynamic_cast<sk::Label*>(back->seekWidgetByName("Label_info"));
+        if (info && profile) info->setText(profile->getString(kInfoKey + std::to_string(row)));
+    }
     for (const PetType type : { PET_LIGHT, PET_POWER, PET_BOMB, PET_ICE, PET_CANDY })
         showPetState(type);
     updateCurrentCoinCount_Callback();

@@ -64,7 +64,7 @@ void CursorTextField::initCursorSprite()
         sk::Sequence::create({ sk::FadeOut::create(kBlinkSeconds), sk::FadeIn::create(kBlinkSeconds) })));
     addChild(cursor);
     cursor_ = cursor;
-    moveCursor({ 0, fieldHeight_ });
+    moveCursor({ 0, firstLineTop() });
 }
 
 void CursorTextField::setPasswordEnable(bool enabled)
@@ -73,11 +73,20 @@ void CursorTextField::setPasswordEnable(bool enabled)
     display();
 }
 
+void CursorTextField::setSingleLine(bool singleLine)
+{
+    const float oldTop = firstLineTop();
+    singleLine_ = singleLine;
+    setVerticalAlignment(singleLine ? sk::TextVAlignment::Center : sk::TextVAlignment::Top);
+    // The cursor stays on its line, which moved with the first one.
+    moveCursor({ cursorPosition_.x, cursorPosition_.y + firstLineTop() - oldTop });
+}
+
 void CursorTextField::setText(const std::string& text)
 {
     text_ = text;
     display();
-    moveCursor({ 0, fieldHeight_ });
+    moveCursor({ 0, firstLineTop() });
 }
 
 void CursorTextField::openIME()
@@ -156,28 +165,29 @@ bool CursorTextField::insertAtCursor(const std::string& text)
     if (text == "\n") {
         position = { 0, position.y - lineHeight_ };
     } else {
-        position.x += getTextDimension(shown(text)).width;
+        position.x = lastLineWidth();
     }
     moveCursor(position);
     return true;
 }
 
+float CursorTextField::lastLineWidth() const
+{
+    const size_t lineBreak = text_.rfind('\n');
+    const std::string lastLine = lineBreak == std::string::npos ? text_ : text_.substr(lineBreak + 1);
+    return lastLine.empty() ? 0 : getTextDimension(shown(lastLine)).width;
+}
+
 void CursorTextField::deleteBackward()
 {
     if (text_.empty()) return;
-    const size_t length = lastCharacterLength(text_);
-    const std::string deleted = text_.substr(text_.size() - length);
-    text_.resize(text_.size() - length);
+    const bool lineBreakDeleted = text_.back() == '\n';
+    text_.resize(text_.size() - lastCharacterLength(text_));
     display();
-    sk::Vec2 position = cursorPosition_;
-    if (position.x > 0) {
-        position.x -= getTextDimension(shown(deleted)).width;
-    } else {
-        const size_t lineBreak = text_.rfind('\n');
-        const std::string lastLine = lineBreak == std::string::npos ? text_ : text_.substr(lineBreak + 1);
-        position.x = getTextDimension(shown(lastLine)).width;
-        if (position.y < fieldHeight_) position.y += lineHeight_;
-    }
+    // Measured from the whole line, so the cursor does not drift from the text by the
+    // kerning between the characters typed and deleted one at a time.
+    sk::Vec2 position { lastLineWidth(), cursorPosition_.y };
+    if (lineBreakDeleted && position.y < firstLineTop()) position.y += lineHeight_;
     moveCursor(position);
 }
 
@@ -224,6 +234,11 @@ void CursorTextField::moveCursor(sk::Vec2 position)
 {
     cursorPosition_ = position;
     cursor_->setPosition(position);
+}
+
+float CursorTextField::firstLineTop() const
+{
+    return singleLine_ ? (fieldHeight_ + lineHeight_) / 2 : fieldHeight_;
 }
 
 void CursorTextField::notify(CursorTextFieldEventType type)

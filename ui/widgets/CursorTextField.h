@@ -7,7 +7,8 @@
 // Typed text that would make the line wider than the field is refused in
 // single-line mode and starts a new line otherwise; a line break closes the
 // keyboard in single-line mode. Text is taken while the cursor is above the
-// field's last line, so the field height sets the number of lines.
+// field's last line, so the field height sets the number of lines. A single-line
+// field shows its line in the middle of its height, a multi-line field from the top.
 
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
@@ -39,7 +40,8 @@ public:
         const std::string& placeholder, const std::string& fontName, float fontSize, sk::Size dimensions);
 
     bool getSingleLine() const { return singleLine_; }
-    void setSingleLine(bool singleLine) { singleLine_ = singleLine; }
+    // Also centres the line vertically (single line) or puts the text at the top.
+    void setSingleLine(bool singleLine);
     bool getPasswordEnable() const { return passwordEnable_; }
     void setPasswordEnable(bool enabled);
     bool getAttachIME() const { return attachIME_; }
@@ -48,7 +50,7 @@ public:
 
     // The real (unmasked) text.
     const std::string& getText() const { return text_; }
-    // Replaces the text; the cursor goes back to the top left.
+    // Replaces the text; the cursor goes back to the start of the first line.
     void setText(const std::string& text);
 
     void openIME();
@@ -84,6 +86,11 @@ private:
     // Shows the text, or the placeholder while it is empty.
     void display();
     void moveCursor(sk::Vec2 position);
+    // Width of the text after the last line break, as displayed.
+    float lastLineWidth() const;
+    // The y of the first line's top: the field's top, or half a line above the middle for a
+    // single-line field.
+    float firstLineTop() const;
     void notify(CursorTextFieldEventType type);
 
     bool singleLine_ = false;
