@@ -84,6 +84,7 @@ class Level:
         self.speed = recipe["speed"] if isinstance(recipe["speed"], int) else round(grow(recipe["speed"], t))
         self.kinds = [k for k in recipe["kinds"] if recipes.INTRODUCED[k] <= number or number > 42]
         self.hp = {k: grow(recipe["hp"][k], t) for k in self.kinds}
+        self.light = recipe.get("light_rows", 1.0)
         self.drift = recipe["drift"]
         self.per_row = recipe["per_row"]
         self.barriers = recipe["barriers"]
@@ -92,9 +93,10 @@ class Level:
         self.waves = {n: w for n, w in recipe["waves"].items() if recipes.PATTERN_FROM.get(n, 1) <= number}
         self.no_shooting = recipe.get("no_shooting", False)
 
-    def enemy(self, kind=None):
+    def enemy(self, kind=None, share=1.0):
+        """An enemy with `share` of its kind's hit points (give or take a tenth)."""
         kind = kind or self.rng.pick(self.kinds)
-        hp = round(self.hp[kind] * self.rng.between(90, 110) / 100)
+        hp = round(self.hp[kind] * share * self.rng.between(90, 110) / 100)
         # Enemies that nobody can shoot need no hit-point bar.
         bar = 1 if hp >= 20 and not self.no_shooting else 0
         return (kind, self.rng.between(*self.drift), hp, bar)
@@ -113,7 +115,7 @@ def line(lv):
     for offset in (0, 14):
         cells = [EMPTY] * LANES
         for lane in lv.rng.lanes(count):
-            cells[lane] = lv.enemy(kind)
+            cells[lane] = lv.enemy(kind, lv.light)
         rows.append((offset, cells))
     return rows
 
@@ -125,7 +127,7 @@ def vee(lv):
     for i, lanes in enumerate(shape):
         cells = [SMALL_COIN if i == 2 and lane == 2 else EMPTY for lane in range(LANES)]
         for lane in lanes:
-            cells[lane] = lv.enemy(kind)
+            cells[lane] = lv.enemy(kind, lv.light)
         rows.append((i * 10, cells))
     return rows
 
@@ -219,12 +221,14 @@ def mixed(lv):
     for lane in lanes[:2]:
         cells[lane] = lv.barrier()
     for lane in lanes[2:]:
-        cells[lane] = lv.enemy()
+        cells[lane] = lv.enemy(share=lv.light)
     free = [lane for lane in range(LANES) if lane not in lanes]
     cells[free[0]] = BIG_COIN
+    # The row after it leaves the coin's lane open: the role may have had no other way through.
     follow = [EMPTY] * LANES
-    for lane in lv.rng.lanes(lv.per_row[0]):
-        follow[lane] = lv.enemy()
+    others = [lane for lane in range(LANES) if lane != free[0]]
+    for _ in range(lv.per_row[0]):
+        follow[others.pop(lv.rng.next() % len(others))] = lv.enemy()
     return [(0, cells), (12, follow)]
 
 

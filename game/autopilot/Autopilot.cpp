@@ -46,31 +46,46 @@ void Autopilot::update(float)
     auto* battle = dynamic_cast<GameBossDialogLayer*>(scene->getChildByTag(GameBossDialogLayer::kTag));
     if (battle && battle->getRole()) {
         if (!battle->isBossDead() && battle->getBoss()) {
-            const auto target = asPlayed({ chooseBattleX(*battle), kBattleY }, true);
-            if (target) steer(battle->getRole(), { target->x, kBattleY }, kBattleFingerStep);
+            steer(battle->getRole(), { chooseBattleX(*battle, roleError()), kBattleY }, kBattleFingerStep);
         }
         return;
     }
-    sightings_.clear();
+    if (skill_.reactionFrames == 0) sightings_.clear();
     if (run->getRunResult() != RunResult::Running) return;
-    if (const auto target = asPlayed(choosePoint(*run), false))
-        steer(run->getRole(), *target, kRunFingerStep);
+    steer(run->getRole(), choosePoint(*run, viewRun(*run)), kRunFingerStep);
 }
 
-std::optional<sk::Vec2> Autopilot::asPlayed(sk::Vec2 choice, bool battle)
+Autopilot::View Autopilot::viewRun(const GameLayer& run)
 {
-    if (skill_.isExact()) return choice;
-    if (battle != choicesInBattle_) choices_.clear();
-    choicesInBattle_ = battle;
-    choices_.push_back(choice);
-    if (static_cast<int>(choices_.size()) <= skill_.reactionFrames) return std::nullopt;
-    const sk::Vec2 late = choices_.front();
-    choices_.pop_front();
+    View view { {}, roleError() };
+    std::vector<const void*>& unnoticed = view.unnoticed;
+    if (skill_.reactionFrames == 0) return view;
+    std::vector<Sighting> seen;
+    auto watch = [&](const UnitSprite* thing) {
+        if (!thing) return;
+        const Sighting* last = lastSighting(thing);
+        const int age = last ? last->age + 1 : 0;
+        seen.push_back({ thing, thing->getPosition(), age });
+        if (tooNew(age)) unnoticed.push_back(thing);
+    };
+    const auto& items = run.getItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        watch(items[i]);
+    const auto& enemies = run.getEnemyList();
+    for (size_t i = 0; i < enemies.size(); ++i)
+        watch(enemies[i]);
+    sightings_ = std::move(seen);
+    return view;
+}
+
+sk::Vec2 Autopilot::roleError()
+{
+    if (skill_.aimNoise == 0) return {};
     if (aimHeld_++ % kAimHoldFrames == 0) {
         std::uniform_real_distribution<float> spread(-skill_.aimNoise, skill_.aimNoise);
         aimOffset_ = { spread(aimRandom_), spread(aimRandom_) };
     }
-    return late + aimOffset_;
+    return aimOffset_;
 }
 
 void Autopilot::answerDialogs(sk::Node& scene)

@@ -15,8 +15,6 @@
 #include "engine/scene/Node.h"
 #include "game/autopilot/PilotSkill.h"
 
-#include <deque>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -26,6 +24,12 @@ class Role;
 
 class Autopilot : public sk::Node {
 public:
+    // What the pilot goes by: the things it has noticed, and where it believes the role is.
+    struct View {
+        std::vector<const void*> unnoticed; // in view, but too new to react to
+        sk::Vec2 roleError; // the role is believed to be this far from where she is
+    };
+
     // Points a frame the pilot drags the role in the level run and in a boss battle.
     static constexpr float kRunFingerStep = 12;
     static constexpr float kBattleFingerStep = 20;
@@ -38,24 +42,30 @@ public:
     void update(float dt) override;
 
     // Where the pilot drags the role toward in the level run: the first step
-    // of its best path over the next frames (AutopilotRun.cpp); exposed for tests.
-    static sk::Vec2 choosePoint(const GameLayer& run);
-    // The same for a boss battle; it notes where the shots and enemies are, to
-    // tell their speed next frame.
-    float chooseBattleX(const GameBossDialogLayer& battle);
+    // of its best path over the next frames (AutopilotRun.cpp), as `view` shows
+    // the run; exposed for tests.
+    static sk::Vec2 choosePoint(const GameLayer& run, const View& view = {});
+    // The same for a boss battle, with the role believed `roleError` off; it notes where
+    // the shots and enemies are, to tell their speed next frame, and leaves out those the
+    // pilot has not noticed yet.
+    float chooseBattleX(const GameBossDialogLayer& battle, sk::Vec2 roleError = {});
 
 private:
-    // Where a moving thing was last frame (identity only).
+    // Where a moving thing was last frame (identity only), and for how many frames it has been in view.
     struct Sighting {
         const void* what;
         sk::Vec2 at;
+        int age;
     };
-    sk::Vec2 velocityOf(const void* what, sk::Vec2 at) const;
+    const Sighting* lastSighting(const void* what) const;
+    sk::Vec2 velocityOf(const Sighting* last, sk::Vec2 at) const;
+    // Whether a thing in view for `age` frames is still too new for the pilot to react to.
+    bool tooNew(int age) const { return age < skill_.reactionFrames; }
+    // Notes the run's barriers, pickups and enemies: how the pilot sees the run this frame.
+    View viewRun(const GameLayer& run);
 
-    // The point the pilot actually steers for, given its choice this frame: the choice
-    // `reactionFrames` ago, off by the drifting aim spread; empty while it is still
-    // reacting to the first frames of a run or battle (`battle` tells the two apart).
-    std::optional<sk::Vec2> asPlayed(sk::Vec2 choice, bool battle);
+    // How far off the pilot believes the role to be this frame: the aim spread, drifting.
+    sk::Vec2 roleError();
 
     // Drags `role` toward `target`, at most `step` points a frame on each axis.
     void steer(Role* role, sk::Vec2 target, float step);
@@ -70,8 +80,6 @@ private:
     bool answering_ = false; // a tap on a dialog button is half done
     std::vector<Sighting> sightings_;
     PilotSkill skill_;
-    std::deque<sk::Vec2> choices_; // the latest choices, oldest first
-    bool choicesInBattle_ = false;
     std::mt19937 aimRandom_;
     sk::Vec2 aimOffset_;
     int aimHeld_ = 0; // frames the current aim offset has been kept

@@ -2,7 +2,8 @@
 // flight, as seen over the last frame, and for every column it could slide to
 // works out when the role would first touch each of them on the way there or
 // while waiting. Contacts soon cost most, so it prefers the column nearest the
-// boss that nothing reaches before it can move again.
+// boss that nothing reaches before it can move again. A slower player reacts
+// to a shot or an enemy only once it has been in view for its reaction time.
 
 #include "game/autopilot/Autopilot.h"
 #include "game/boss/GameBossDialogLayer.h"
@@ -137,26 +138,33 @@ float danger(const std::vector<Threat>& threats, const sk::Rect& roleBox, float 
 
 } // namespace
 
-sk::Vec2 Autopilot::velocityOf(const void* what, sk::Vec2 at) const
+const Autopilot::Sighting* Autopilot::lastSighting(const void* what) const
 {
-    for (const Sighting& s : sightings_) {
-        if (s.what != what) continue;
-        const sk::Vec2 v = at - s.at;
-        return v.length() < kLostTrack ? v : sk::Vec2 {};
-    }
-    return {};
+    for (const Sighting& s : sightings_)
+        if (s.what == what) return &s;
+    return nullptr;
 }
 
-float Autopilot::chooseBattleX(const GameBossDialogLayer& battle)
+sk::Vec2 Autopilot::velocityOf(const Sighting* last, sk::Vec2 at) const
+{
+    if (!last) return {};
+    const sk::Vec2 v = at - last->at;
+    return v.length() < kLostTrack ? v : sk::Vec2 {};
+}
+
+float Autopilot::chooseBattleX(const GameBossDialogLayer& battle, sk::Vec2 roleError)
 {
     std::vector<Mover> movers;
     std::vector<Sighting> seen;
     auto watch = [&](const UnitSprite* thing, sk::Vec2 fallback) {
         const sk::Vec2 at = thing->getPosition();
-        sk::Vec2 v = velocityOf(thing, at);
+        const Sighting* last = lastSighting(thing);
+        const int age = last ? last->age + 1 : 0;
+        seen.push_back({ thing, at, age });
+        if (tooNew(age)) return;
+        sk::Vec2 v = velocityOf(last, at);
         if (v.x == 0 && v.y == 0) v = fallback;
         movers.push_back({ thing->collideRect(), v });
-        seen.push_back({ thing, at });
     };
     const auto& shots = battle.getEnemyBullets();
     for (size_t i = 0; i < shots.size(); ++i)
@@ -171,7 +179,8 @@ float Autopilot::chooseBattleX(const GameBossDialogLayer& battle)
     sightings_ = std::move(seen);
 
     const Role* role = battle.getRole();
-    const sk::Rect roleBox = role->collideRect();
+    sk::Rect roleBox = role->collideRect();
+    roleBox.origin += roleError;
     const float from = roleBox.getMidX();
     const float bossX = battle.getBoss()->getPositionX();
     const float half = roleBox.size.width / 2;
@@ -194,5 +203,5 @@ float Autopilot::chooseBattleX(const GameBossDialogLayer& battle)
             best = x;
         }
     }
-    return best;
+    return best - roleError.x;
 }

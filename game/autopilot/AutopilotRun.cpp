@@ -5,6 +5,8 @@
 // So it slides to a column and on to another when the first one closes, and
 // never waits where it could not get out in time. An enemy she can shoot down
 // is no obstacle on a path that keeps her under it from early enough.
+// A slower player leaves out what came into view too lately to be noticed yet, and
+// an unsteady one plans from where she believes the role is, a few points off.
 
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotKills.h"
@@ -75,8 +77,8 @@ struct Step {
 // reads as open cells. One plan is laid again for each manoeuvre.
 class Plan {
 public:
-    // Lays the plan of the role flying the manoeuvre `m`.
-    void lay(const GameLayer& run, const Manoeuvre& m);
+    // Lays the plan of the role flying the manoeuvre `m`, as the pilot's `view` has it.
+    void lay(const GameLayer& run, const Manoeuvre& m, const Autopilot::View& view);
     // Where the role goes this frame, and how good the best path from there is.
     Step firstStep() const;
 
@@ -138,14 +140,18 @@ private:
     Row rows_[kHorizon + 1];
 };
 
-void Plan::lay(const GameLayer& run, const Manoeuvre& m)
+void Plan::lay(const GameLayer& run, const Manoeuvre& m, const Autopilot::View& view)
 {
+    auto seen = [&](const void* thing) {
+        return std::find(view.unnoticed.begin(), view.unnoticed.end(), thing) == view.unnoticed.end();
+    };
     for (Row& row : rows_)
         row.written = row.owned = false;
     latestStart_.fill(0);
     const Role* role = run.getRole();
     const RoleProperty& property = role->getRoleProperty();
     roleBox_ = role->collideRect();
+    roleBox_.origin += view.roleError;
     from_ = roleBox_.getMidX();
     half_ = role->isRushing() ? role->getContentSize().width / 3 : roleBox_.size.width / 2;
     if (role->isRushing())
@@ -163,7 +169,7 @@ void Plan::lay(const GameLayer& run, const Manoeuvre& m)
     const auto& items = run.getItems();
     for (size_t i = 0; i < items.size(); ++i) {
         const BarrierItem* item = items[i];
-        if (!item) continue;
+        if (!item || !seen(item)) continue;
         const int type = item->getBarrierItemProperty().barrierItemType;
         const Obstacle o { item->collideRect(), scroll };
         if (!isBarrierCode(type))
@@ -177,7 +183,7 @@ void Plan::lay(const GameLayer& run, const Manoeuvre& m)
     int owners = 0;
     for (size_t i = 0; i < enemies.size(); ++i) {
         const Enemy* enemy = enemies[i];
-        if (!enemy || !enemy->isActive()) continue;
+        if (!enemy || !enemy->isActive() || !seen(enemy)) continue;
         const Obstacle o { enemy->collideRect(),
             scroll + static_cast<float>(enemy->getEnemyProperty().speed) };
         const autopilot::KillChance kill = autopilot::killChance(run, fire, *enemy, flight_);
@@ -388,7 +394,7 @@ Step Plan::firstStep() const
 
 } // namespace
 
-sk::Vec2 Autopilot::choosePoint(const GameLayer& run)
+sk::Vec2 Autopilot::choosePoint(const GameLayer& run, const View& view)
 {
     const Role* role = run.getRole();
     sk::Vec2 best { role->getPositionX(), kCruiseY };
@@ -396,11 +402,11 @@ sk::Vec2 Autopilot::choosePoint(const GameLayer& run)
     Plan plan; // rows are filled as they are written
     for (size_t i = 0; i < kManoeuvres.size(); ++i) {
         const Manoeuvre& m = kManoeuvres[i];
-        plan.lay(run, m);
+        plan.lay(run, m, view);
         const Step step = plan.firstStep();
         if (const double value = step.value - m.cost; value > bestValue) {
             bestValue = value;
-            best = { step.x, m.hold > 0 ? role->getPositionY() : m.y };
+            best = { step.x - view.roleError.x, m.hold > 0 ? role->getPositionY() : m.y };
         }
         // Flying at her height is safe over the whole horizon: no need to look lower.
         if (i == 0 && step.value >= kSafe) break;

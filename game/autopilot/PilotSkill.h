@@ -1,14 +1,14 @@
 #pragma once
-// How well the pilot plays. The default is the full-skill pilot: it steers for what it
-// sees in the same frame and aims exactly. A weaker player steers for what it saw some
-// frames ago and aims with a spread that drifts every few frames.
+// How well the pilot plays. The default is the full-skill pilot: it plans on what it
+// sees in the same frame and aims exactly. A weaker player plans on the picture of some
+// frames ago (it reacts late to what moves) and aims with a spread that drifts every few frames.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 struct PilotSkill {
-    int reactionFrames = 0; // steer for the choice made this many frames ago
+    int reactionFrames = 0; // plan on the picture of this many frames ago
     float aimNoise = 0; // points: the aim is off by up to this much on each axis
     uint32_t seed = 1; // the spread's own generator; the game's random numbers are never drawn
 

@@ -24,7 +24,8 @@ protected:
     }
 };
 
-TEST_F(AutopilotTest, DodgesBarrierWallsThroughTheirGapsAndTakesTheCoins)
+// Five barrier walls, each with a big coin in its one gap, the gap moving two lanes each time.
+std::string barrierWalls()
 {
     std::string rows;
     for (int d = 20, gap = 0; d <= 140; d += 30, gap = (gap + 2) % 5) {
@@ -32,12 +33,31 @@ TEST_F(AutopilotTest, DodgesBarrierWallsThroughTheirGapsAndTakesTheCoins)
         wall[gap] = ITEM_COIN_BIG;
         rows += row(d, 8, wall);
     }
-    GameLayer* game = fly(rows);
+    return rows;
+}
+
+TEST_F(AutopilotTest, DodgesBarrierWallsThroughTheirGapsAndTakesTheCoins)
+{
+    GameLayer* game = fly(barrierWalls());
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(finish(game));
     EXPECT_EQ(game->getRunResult(), RunResult::Passed);
     EXPECT_EQ(game->getDeathCount(), 0);
     EXPECT_GE(game->getCurrentCoinCount(), 30);
+}
+
+// A player 150 ms late and a little off still sees each wall coming in time to reach its gap.
+TEST_F(AutopilotTest, AWeakerPilotStillFindsEveryGapInTime)
+{
+    for (const uint32_t seed : { 1u, 2u, 3u }) {
+        PilotSkill weak = *PilotSkill::named("weak");
+        weak.seed = seed;
+        GameLayer* game = fly(barrierWalls(), weak);
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(finish(game));
+        EXPECT_EQ(game->getRunResult(), RunResult::Passed) << "seed " << seed;
+        EXPECT_EQ(game->getDeathCount(), 0) << "seed " << seed;
+    }
 }
 
 TEST_F(AutopilotTest, TurnsDownAPaidRelive)

@@ -38,16 +38,24 @@ struct Player {
     int attemptsHere = 0;
     int lastLevel = 0;
 
-    // The visit after a run (or before the first one): rewards, spending, the open gates.
+    // The visit after a run (or before the first one): rewards, spending, the open gates;
+    // then the level pack once the second map is open. The host downloads it with the
+    // profile closed here, so the visit's save does not write over the host's.
     ProfileSnapshot visit(RunRecord* record)
+    {
+        const ProfileSnapshot after = visitProfile(record);
+        if (after.availableLevel > levels::kLastFirstMapLevel && !packInstalled) {
+            call.time += kBetweenRuns;
+            packInstalled = downloadPack(call);
+        }
+        return after;
+    }
+
+    ProfileSnapshot visitProfile(RunRecord* record)
     {
         ProfileVisit profile(call.dataDir, kDeviceId, call.time);
         if (!profile.isOpen()) return {};
         const int available = profile.snapshot().availableLevel;
-        if (available > levels::kLastFirstMapLevel && !packInstalled) {
-            call.time += kBetweenRuns;
-            packInstalled = downloadPack(call);
-        }
         const MapVisit map = visitMaps(packInstalled);
         openBonus = map.openBonusLevels;
         const int reserve = run::relivePrice(1, available);
