@@ -76,18 +76,21 @@ std::vector<GalleryScreen> downloadPanelScreens()
             [](GalleryDriver& d) {
                 serveStalled(d, 0);
                 d.settle();
-            } },
+            },
+            kCompactJpegQuality },
         { "download-half",
             [](GalleryDriver& d) {
                 serveStalled(d, kPackBytes / 2);
                 d.runUntilWithinFrames([&d] { return percentShown(d) == "50%"; }, kReportFrames);
                 d.settle();
-            } },
+            },
+            kCompactJpegQuality },
         { "download-error-network",
             [](GalleryDriver& d) {
                 aimContent(d, d.refusingServer.url());
                 showEndedDownload(d);
-            } },
+            },
+            kCompactJpegQuality },
         // The temporary package file cannot be made: a folder holds its place.
         { "download-error-create-file",
             [](GalleryDriver& d) {
@@ -99,20 +102,23 @@ std::vector<GalleryScreen> downloadPanelScreens()
                 std::filesystem::create_directories(blocked);
                 std::ofstream(blocked / "kept");
                 showEndedDownload(d);
-            } },
+            },
+            kCompactJpegQuality },
         { "download-error-uncompress",
             [](GalleryDriver& d) {
                 d.packServer().serve({ .body = "no zip archive" });
                 aimContent(d, d.packServer().baseUrl());
                 showEndedDownload(d);
-            } },
+            },
+            kCompactJpegQuality },
         // Nothing is started: the map says there is no network.
         { "download-no-network",
             [](GalleryDriver& d) {
                 d.setNetworkAccess("UNKNOWN");
                 startDownload(d);
                 d.settle();
-            } },
+            },
+            kCompactJpegQuality },
         // The game's pack has no version file, so its downloader never finds "no new
         // version" itself: the report comes from the download manager while it runs.
         { "download-error-no-new-version",
@@ -121,6 +127,7 @@ std::vector<GalleryScreen> downloadPanelScreens()
                 d.settle();
                 downloads().onError(ErrorCode::NoNewVersion);
                 d.settle();
-            } },
+            },
+            kCompactJpegQuality },
     };
 }

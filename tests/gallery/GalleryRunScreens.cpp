@@ -96,12 +96,13 @@ std::vector<GalleryScreen> levelRunScreens()
 {
     std::vector<GalleryScreen> screens {
         // Level 20 sends its densest rows from 80 m on.
-        { "level-run-crowded", [](GalleryDriver& d) { d.run(20, 8); } },
+        { "level-run-crowded", [](GalleryDriver& d) { d.run(20, 8); }, kCompactJpegQuality },
         { "level-run-rushing",
             [](GalleryDriver& d) {
                 runWithPowerUp(
                     d, 1, 4, [](GalleryDriver& g) { g.levelRun()->roleStartRushing(); }, 1);
-            } },
+            },
+            kCompactJpegQuality },
         { "level-run-invincible",
             [](GalleryDriver& d) {
                 runWithPowerUp(
@@ -111,7 +112,8 @@ std::vector<GalleryScreen> levelRunScreens()
                         g.harness.tap(g.centreOf("Button_invincible"), 1);
                     },
                     1);
-            } },
+            },
+            kCompactJpegQuality },
         // Nobody flies: the role meets level 3's first enemies where she starts.
         { "relive-offer",
             [](GalleryDriver& d) {
@@ -124,7 +126,8 @@ std::vector<GalleryScreen> levelRunScreens()
                 ASSERT_TRUE(d.harness.runUntil([run] { return run->getDeathCount() > 0; }, 1800));
                 d.harness.runSeconds(0.5f);
                 d.settle();
-            } },
+            },
+            kCompactJpegQuality },
     };
     // The nine bosses and the levels they end.
     struct Boss {
@@ -137,15 +140,17 @@ std::vector<GalleryScreen> levelRunScreens()
              Boss { "boss-5", 30, ENEMY_BOSS_5 }, Boss { "boss-6", 45, ENEMY_BOSS_6 },
              Boss { "boss-7", 36, ENEMY_BOSS_7 }, Boss { "boss-8", 46, ENEMY_BOSS_8 },
              Boss { "boss-9", 42, ENEMY_BOSS_9 } }) {
-        screens.push_back(
-            { boss.name, [boss](GalleryDriver& d) { showBossVolley(d, boss.level, boss.type); } });
+        screens.push_back({ boss.name, [boss](GalleryDriver& d) { showBossVolley(d, boss.level, boss.type); },
+            kCompactJpegQuality });
     }
     // Three flashes at once: two of the first pair, one of the second.
-    screens.push_back({ "boss-9-change", [](GalleryDriver& d) {
-                           GameBossDialogLayer* battle = openBossBattle(d, 42);
-                           ASSERT_NE(battle, nullptr);
-                           ASSERT_TRUE(d.harness.runUntil([battle] { return flashing(battle); }, 600));
-                           d.harness.runSeconds(0.35f);
-                       } });
+    screens.push_back({ "boss-9-change",
+        [](GalleryDriver& d) {
+            GameBossDialogLayer* battle = openBossBattle(d, 42);
+            ASSERT_NE(battle, nullptr);
+            ASSERT_TRUE(d.harness.runUntil([battle] { return flashing(battle); }, 600));
+            d.harness.runSeconds(0.35f);
+        },
+        kCompactJpegQuality });
     return screens;
 }

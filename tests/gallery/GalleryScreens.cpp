@@ -189,13 +189,16 @@ const std::vector<GalleryScreen>& galleryScreens()
                 d.harness.runSeconds(2);
             } },
         { "home", [](GalleryDriver& d) { d.show(HomeLayer::create); } },
-        { "story-1", [](GalleryDriver& d) { showStoryScene(d, openingStory, 0); } },
-        { "story-2", [](GalleryDriver& d) { showStoryScene(d, openingStory, 1); } },
-        { "story-3", [](GalleryDriver& d) { showStoryScene(d, openingStory, 2); } },
-        { "story-4", [](GalleryDriver& d) { showStoryScene(d, openingStory, 3); } },
-        { "story-map2-1", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 0); } },
-        { "story-map2-2", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 1); } },
-        { "story-map2-3", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 2); } },
+        { "story-1", [](GalleryDriver& d) { showStoryScene(d, openingStory, 0); }, kCompactJpegQuality },
+        { "story-2", [](GalleryDriver& d) { showStoryScene(d, openingStory, 1); }, kCompactJpegQuality },
+        { "story-3", [](GalleryDriver& d) { showStoryScene(d, openingStory, 2); }, kCompactJpegQuality },
+        { "story-4", [](GalleryDriver& d) { showStoryScene(d, openingStory, 3); }, kCompactJpegQuality },
+        { "story-map2-1", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 0); },
+            kCompactJpegQuality },
+        { "story-map2-2", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 1); },
+            kCompactJpegQuality },
+        { "story-map2-3", [](GalleryDriver& d) { showStoryScene(d, StoryTransitionLayer::create, 2); },
+            kCompactJpegQuality },
         { "exit-dialog",
             [](GalleryDriver& d) {
                 d.show(HomeLayer::create);
@@ -216,17 +219,20 @@ const std::vector<GalleryScreen>& galleryScreens()
             } },
         // The first map offers the first day's reward on its own.
         { "daily-reward", [](GalleryDriver& d) { d.show(createFirstMapScreen); } },
-        { "coin-reward", [](GalleryDriver& d) { tapOnFirstMap(d, 10, "Button_coin_1"); } },
-        { "bonus-gate-closed", [](GalleryDriver& d) { tapOnFirstMap(d, 1, "Button_bonus_1"); } },
-        { "bonus-gate-open", [](GalleryDriver& d) { tapOnFirstMap(d, 8, "Button_invincible_2"); } },
+        { "coin-reward", [](GalleryDriver& d) { tapOnFirstMap(d, 10, "Button_coin_1"); },
+            kCompactJpegQuality },
+        { "bonus-gate-closed", [](GalleryDriver& d) { tapOnFirstMap(d, 1, "Button_bonus_1"); },
+            kCompactJpegQuality },
+        { "bonus-gate-open", [](GalleryDriver& d) { tapOnFirstMap(d, 8, "Button_invincible_2"); },
+            kCompactJpegQuality },
         { "pre-game", [](GalleryDriver& d) { d.show(GameConfirmLayer::create); } },
         { "role",
             [](GalleryDriver& d) {
                 overFirstMap(d, [](BaseLayer* owner) { return RoleDialogLayer::create(owner, {}, {}); });
             } },
-        { "role-princess", [](GalleryDriver& d) { showRole(d, 1); } },
-        { "role-queen", [](GalleryDriver& d) { showRole(d, 2); } },
-        { "role-sweet", [](GalleryDriver& d) { showRole(d, 3); } },
+        { "role-princess", [](GalleryDriver& d) { showRole(d, 1); }, kCompactJpegQuality },
+        { "role-queen", [](GalleryDriver& d) { showRole(d, 2); }, kCompactJpegQuality },
+        { "role-sweet", [](GalleryDriver& d) { showRole(d, 3); }, kCompactJpegQuality },
         { "pet-store",
             [](GalleryDriver& d) {
                 overFirstMap(d, [](BaseLayer* owner) { return PetStoreDialogLayer::create(owner, {}); });

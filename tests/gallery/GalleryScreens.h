@@ -3,6 +3,7 @@
 // clock) into one documented state. docs/gallery.md shows them.
 
 #include "tests/download/DownloadTestSupport.h"
+#include "tests/gallery/PictureCompare.h"
 #include "tests/startup/StartupFixture.h"
 #include "tests/support/RefusingPort.h"
 
@@ -57,6 +58,7 @@ private:
 struct GalleryScreen {
     const char* name; // file stem of its pictures
     std::function<void(GalleryDriver&)> reach;
+    int jpegQuality = kJpegQuality; // of its references
 };
 
 // Every screen of the gallery, in the order docs/gallery.md shows them.

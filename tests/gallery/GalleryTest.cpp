@@ -74,7 +74,7 @@ TEST_P(GalleryTest, MatchesItsReference)
     const fs::path reference = fs::path(source) / "docs" / "gallery" / (stemOf(shot) + ".jpg");
     if (updating()) {
         fs::create_directories(reference.parent_path());
-        ASSERT_TRUE(saveReference(actual.get(), reference.string())) << reference;
+        ASSERT_TRUE(saveReference(actual.get(), reference.string(), shot.screen->jpegQuality)) << reference;
         return;
     }
     const SurfacePtr expected = loadPicture(reference.string());

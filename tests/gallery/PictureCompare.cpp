@@ -46,9 +46,9 @@ SurfacePtr loadPicture(const std::string& path)
     return rgba(loaded.get());
 }
 
-bool saveReference(SDL_Surface* picture, const std::string& path)
+bool saveReference(SDL_Surface* picture, const std::string& path, int jpegQuality)
 {
-    return IMG_SaveJPG(picture, path.c_str(), kJpegQuality) == 0;
+    return IMG_SaveJPG(picture, path.c_str(), jpegQuality) == 0;
 }
 
 Comparison comparePictures(SDL_Surface* reference, SDL_Surface* actual)

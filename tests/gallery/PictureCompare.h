@@ -18,12 +18,16 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 inline constexpr int kChannelTolerance = 48;
 inline constexpr double kDifferingShare = 0.01;
 inline constexpr int kJpegQuality = 80;
+// The screens added with the story scenes, the map's reward dialogs, the roles, the run states,
+// the bosses and the download panel are stored at this quality, which keeps docs/gallery/ within
+// its size budget.
+inline constexpr int kCompactJpegQuality = 70;
 
 // An RGBA32 copy of `frame` at half its width and height.
 SurfacePtr halved(SDL_Surface* frame);
 // The picture at `path` as RGBA32; null when unreadable.
 SurfacePtr loadPicture(const std::string& path);
-bool saveReference(SDL_Surface* picture, const std::string& path);
+bool saveReference(SDL_Surface* picture, const std::string& path, int jpegQuality);
 
 struct Comparison {
     bool sameSize = false;
