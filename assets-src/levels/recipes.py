@@ -14,9 +14,11 @@ Keys of a chapter recipe:
   waves          pattern name -> weight; a pattern joins at the level given in PATTERN_FROM
   gap            distance between two waves (min, max)
   items          power-ups placed once each, in this order, spread over the level
-  light_rows     share of the hit points of the enemies of line and vee waves and of the
-                 barrier row of mixed waves (default 1): the rows that carry most enemies,
-                 so most of the kills and the stars, and the row that must be shot through
+  light_rows     share of the hit points of the enemies of line and vee waves, of the rows
+                 of three of stagger waves, of a pincer's first pair, of a column but its
+                 first and of the barrier row of mixed waves (default 1): the rows that carry
+                 most enemies, so most of the kills and the stars, and the row that must be
+                 shot through
 
 Codes: barriers 0-5, 25, 26; small coin 6, big coin 7, diamond 8; magnet 9, power 10,
 rush 11, shell 12; enemies 13-17 and 27-30; rush enemy 18; bosses 19-24 and 31-33.
