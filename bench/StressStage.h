@@ -25,7 +25,8 @@
 #include <string>
 
 // One timed frame. Kept out of line so tools/bench-check.sh can count the
-// instructions of these frames alone (callgrind --toggle-collect=stressFrame*).
+// instructions of these frames alone (callgrind --toggle-collect=*stressFrame*,
+// which also finds a benchmark's own stressFrame... functions in its namespace).
 [[gnu::noinline]] inline void stressFrame(sk::FrameLoop& loop)
 {
     loop.runFrame();

@@ -21,18 +21,20 @@ figures=bench/instructions.txt
 tolerance="${TOLERANCE:-10}"
 frames="${SKYLARK_BENCH_FRAMES:-300}"
 
-# scene name, benchmark executable
+# scene name, benchmark executable, and optionally fewer timed frames for a heavy scene
 scenes=(
   "level-run run_stress"
   "boss-battle boss_stress"
+  "hud-counters hud_counters"
+  "dialog-text dialog_text 40"
 )
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-measure() { # executable -> instructions per timed frame
-  local out="$work/$1.callgrind"
-  SKYLARK_BENCH_FRAMES="$frames" valgrind --tool=callgrind --toggle-collect='stressFrame*' \
+measure() { # executable, frames -> instructions per timed frame
+  local out="$work/$1.callgrind" frames="$2"
+  SKYLARK_BENCH_FRAMES="$frames" valgrind --tool=callgrind --toggle-collect='*stressFrame*' \
     --callgrind-out-file="$out" "$build/bench/$1" >/dev/null 2>"$work/$1.log" \
     || { cat "$work/$1.log" >&2; return 1; }
   awk -v frames="$frames" '/^(summary|totals):/ { total = $2 } END { printf "%d\n", total / frames }' "$out"
@@ -45,8 +47,8 @@ recorded() { # scene -> recorded figure, empty when none
 failed=0
 measured=()
 for entry in "${scenes[@]}"; do
-  read -r scene executable <<<"$entry"
-  now="$(measure "$executable")"
+  read -r scene executable own_frames <<<"$entry"
+  now="$(measure "$executable" "$(( own_frames && own_frames < frames ? own_frames : frames ))")"
   measured+=("$scene $now")
   was="$(recorded "$scene")"
   if [[ -z "$was" ]]; then

@@ -64,14 +64,15 @@ class Pen:
 
 def _slime(p):
     flap = FLAP[p.f]
-    wf = p.s.linear([(0, "#4f9a3a"), (1, "#2c6a2a")])
+    # A berry-coloured slime: the first chapter is a green meadow, so its slimes are not green.
+    wf = p.s.linear([(0, "#c04aa8"), (1, "#7a1e6a")])
     squash = [0, 2, 3, 2][p.f]
     body = [(50, 22 + squash), (70, 30), (80, 52), (74, 74), (50, 80), (26, 74), (20, 52), (30, 30)]
     parts = [wing(30, 46, 30, 16, flap, wf, p.w, -1), wing(70, 46, 30, 16, flap, wf, p.w, 1),
-             blob(body, p.fill("#c8ff9a", "#6ed04a", "#3a9a2e"), p.w), gloss(38, 36, 8, 4),
+             blob(body, p.fill("#ffc8f0", "#f05ac8", "#a02a8a"), p.w), gloss(38, 36, 8, 4),
              p.eyes(50, 52, 11, 6, 7.5), p.mouth(50, 66, 8), p.fangs(50, 66, 3)]
     if p.boss:
-        parts += [p.crown(50, 8, 34), blob([(28, 70), (50, 88), (72, 70), (50, 78)], "#3a9a2e", p.w)]
+        parts += [p.crown(50, 8, 34), blob([(28, 70), (50, 88), (72, 70), (50, 78)], "#a02a8a", p.w)]
     return parts
 
 
@@ -269,32 +270,39 @@ def warning_sign(night=False):
     return s
 
 
+SHOT_RIM = "#2a1238"
+
+
 def boss_shot(n, night=False):
-    """Boss shots: one colour and shape per boss, all glowing so they read over any background.
-    The night look's round shots are cut gems and every shot has a facet line."""
-    colours = [("#b8ff8a", "#3a9a2e"), ("#fff06a", "#e0a020"), ("#e8d8ff", "#8a5ae8"), ("#ffd08a", "#e0352a"),
-               ("#ffe8c8", "#8a5a32"), ("#ffd0ea", "#e0458f"), ("#c8fbff", "#2a9ac8"), ("#e0c0ff", "#5a1ea8")]
+    """Boss shots: one colour and shape per boss. Each is a bright body on a thick dark rim in a
+    soft halo: the rim reads over light and middle-toned chapters, the body and halo over dark
+    ones. The night look's round shots are cut gems and every shot has a facet line."""
+    colours = [("#ffc8ec", "#ff2aa8"), ("#fff06a", "#ffb000"), ("#e8d8ff", "#9a5aff"), ("#ffd08a", "#ff3a2a"),
+               ("#ffe8c8", "#ff8a2a"), ("#ffd0ea", "#ff4a9a"), ("#c8fbff", "#1ab8ff"), ("#e0c0ff", "#a040ff")]
+    rim = SHOT_RIM
     if night:
-        colours = NIGHT_SHOT_COLOURS
-    light, dark = colours[n]
+        colours, rim = NIGHT_SHOT_COLOURS, NIGHT_INK
+    light, main = colours[n]
     s = Svg(44, 44)
-    glow = s.radial([(0, "#ffffff", 1), (0.45, light, 0.95), (0.75, dark, 0.6), (1, dark, 0)])
-    core = [el("circle", cx=22.0, cy=22.0, r=21.0, fill=glow)]
+    halo = s.radial([(0, light, 0.9), (0.62, light, 0.55), (1, light, 0)])
+    body = s.radial([(0, "#ffffff"), (0.3, light), (0.85, main)], 0.4, 0.35, 0.7)
+    core = [el("circle", cx=22.0, cy=22.0, r=21.0, fill=halo),
+            el("circle", cx=22.0, cy=22.0, r=14.5, fill=rim)]
     if n in (1, 4):
-        core.append(poly([(22, 40), (14, 12), (22, 6), (30, 12)], light, 1.6, stroke=dark))
+        core.append(poly([(22, 37), (12.5, 15), (22, 7), (31.5, 15)], body, 1.4, stroke=light))
         if night:
-            core.append(el("path", d="M22 40 L22 6 M14 12 L30 12", stroke=dark, stroke_width=1.0, opacity=0.7))
+            core.append(el("path", d="M22 37 L22 7 M12.5 15 L31.5 15", stroke=rim, stroke_width=1.0, opacity=0.7))
     elif n in (3, 7):
-        core.append(poly(star_points(22, 22, 13, 6, 5 if n == 3 else 4, 90), light, 1.6, stroke=dark))
+        core.append(poly(star_points(22, 22, 12.5, 6, 5 if n == 3 else 4, 90), body, 1.4, stroke=light))
         if night:
-            core.append(el("circle", cx=22.0, cy=22.0, r=3.2, fill=dark, opacity=0.5))
+            core.append(el("circle", cx=22.0, cy=22.0, r=3.2, fill=rim, opacity=0.5))
     elif night:
-        core.append(poly(circle_points(22, 22, 10, 6, 30), light, 1.6, stroke=dark))
-        core.append(el("path", d="M13.34 17 L22 22 L30.66 17 M22 22 L22 32", fill="none", stroke=dark,
+        core.append(poly(circle_points(22, 22, 10.5, 6, 30), body, 1.4, stroke=light))
+        core.append(el("path", d="M12.9 16.75 L22 22 L31.1 16.75 M22 22 L22 32.5", fill="none", stroke=rim,
                        stroke_width=1.0, opacity=0.7))
     else:
-        core.append(el("circle", cx=22.0, cy=22.0, r=9.0, fill=light, stroke=dark, stroke_width=1.6))
-    core.append(el("circle", cx=19.0, cy=19.0, r=3.0, fill="#ffffff"))
+        core.append(el("circle", cx=22.0, cy=22.0, r=10.0, fill=body, stroke=light, stroke_width=1.4))
+    core.append(el("circle", cx=19.0, cy=19.0, r=2.6, fill="#ffffff"))
     s.add(*core)
     return s
 
@@ -357,8 +365,8 @@ NIGHT_COMMON = {INK: NIGHT_INK, "#8a1c3a": "#4a1a6a", "#ffd23a": "#d8f4ff", "#e0
 
 NIGHT_KINDS = [
     # slime: frosted aqua with midnight wings
-    {"#c8ff9a": "#e8fffb", "#6ed04a": "#5fd8e0", "#3a9a2e": "#2a7aa8", "#4f9a3a": "#3a6ac0",
-     "#2c6a2a": "#24307a"},
+    {"#ffc8f0": "#e8fffb", "#f05ac8": "#5fd8e0", "#a02a8a": "#2a7aa8", "#c04aa8": "#3a6ac0",
+     "#7a1e6a": "#24307a"},
     # bee: a silver moth-bee with violet wings
     {"#fff2a0": "#f0f0ff", "#ffd23a": "#a8b0f0", "#e8a21a": "#5a5ab8", "#bfe8ff": "#c8a8ff"},
     # ghost: deep blue with a cyan glow
@@ -391,9 +399,9 @@ NIGHT_WARNING = {"#ff2a2a": "#ff2ab0", "#ff4a4a": "#ff4ad0", "#ffd0d0": "#ffe0ff
                  "#ffb020": "#4ac8ff", "#c0202a": "#c0208a"}
 NIGHT_HP_FRONT = {"#ffa0a0": "#c8ffff", "#ff3a4a": "#3ad0ff", "#c0182a": "#2a5ad0"}
 NIGHT_HP_BACK = {"#2a1838": "#101838", "#ffffff": "#c8e8ff"}
-# Bright rims, so the shots read over the night chapters too.
-NIGHT_SHOT_COLOURS = [("#d8fff8", "#1ec8d8"), ("#f0f0ff", "#7a7aff"), ("#d8f8ff", "#3a9aff"), ("#f4d8ff", "#b04aff"),
-                      ("#e8ecff", "#7a8aff"), ("#d8fff4", "#2ad8b0"), ("#ffd8ff", "#e04ae8"), ("#c8f4ff", "#4aa0ff")]
+# Light halos and bright bodies on an indigo rim, so the shots read over every chapter.
+NIGHT_SHOT_COLOURS = [("#d8fff8", "#1ed8e8"), ("#f0f0ff", "#a8a8ff"), ("#d8f8ff", "#3aa8ff"), ("#f4d8ff", "#c04aff"),
+                      ("#e8ecff", "#a8b8ff"), ("#d8fff4", "#2ae8b8"), ("#ffd8ff", "#f04ae8"), ("#c8f4ff", "#4ab0ff")]
 
 
 def _crystal(x, y, length, width, angle, light="#e8fcff", dark="#6ac8ff", stroke=0.0):

@@ -16,44 +16,55 @@ def _heart(cx, cy, r):
                                    cx + r * 0.6, cy - r * 1.3, cx + r * 1.6, cy - r * 0.2, cx, cy + r)))
 
 
-def _symbol(role, cx, cy, r, fill, stroke):
+def _symbol(role, cx, cy, r, fill, stroke, width=1.6):
     if role == 1:
-        return shape(_heart(cx, cy, r), fill, 1.6, stroke=stroke)
+        return shape(_heart(cx, cy, r), fill, width, stroke=stroke)
     if role == 2:
-        return poly(star_points(cx, cy, r * 1.15, r * 0.5, 5), fill, 1.6, stroke=stroke)
+        return poly(star_points(cx, cy, r * 1.15, r * 0.5, 5), fill, width, stroke=stroke)
     if role == 3:
-        return poly([(cx, cy - r * 1.4), (cx + r * 0.7, cy), (cx, cy + r * 1.4), (cx - r * 0.7, cy)], fill, 1.6,
+        return poly([(cx, cy - r * 1.1), (cx + r * 0.85, cy), (cx, cy + r * 1.1), (cx - r * 0.85, cy)], fill, width,
                     stroke=stroke)
-    return el("circle", cx=float(cx), cy=float(cy), r=float(r * 0.9), fill=fill, stroke=stroke, stroke_width=1.6)
+    return el("circle", cx=float(cx), cy=float(cy), r=float(r * 0.9), fill=fill, stroke=stroke,
+              stroke_width=float(width))
+
+
+def _sticker(role, cx, cy, r, fill, dark):
+    """The shot's symbol with a white edge round its dark outline, so it reads on any ground."""
+    return g([_symbol(role, cx, cy, r, "#ffffff", "#ffffff", 4.2), _symbol(role, cx, cy, r, fill, dark, 1.8)])
 
 
 def role_shot(role, tier):
+    """A role's shot: its symbol as large as the frame allows, on a bright streak. The frame size
+    is the shot's hit box, so it stays; only the drawing inside fills it more."""
     light, main, dark = SHOT_COLOURS[role]
     w = [24, 28, 34, 40][tier]
     h = [40, 46, 54, 64][tier]
     s = Svg(w, h)
     cx = w / 2
-    trail = s.linear([(0, main, 0), (1, main, 0.7)], 0, 1, 0, 0)
+    trail = s.linear([(0, main, 0), (0.4, main, 0.9), (1, light, 1)], 0, 1, 0, 0)
     parts = [shape("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(num(v) for v in (
-        cx - w * 0.3, h * 0.45, cx, h * 1.05, cx + w * 0.3, h * 0.45, cx, h * 0.2, cx - w * 0.3, h * 0.45)),
+        cx - w * 0.3, h * 0.42, cx, h * 1.02, cx + w * 0.3, h * 0.42, cx, h * 0.3, cx - w * 0.3, h * 0.42)),
         trail, 0, stroke="none")]
-    glow = s.radial([(0, "#ffffff", 0.9), (0.5, light, 0.6), (1, main, 0)])
-    r = w * 0.28
+    glow = s.radial([(0, "#ffffff", 1), (0.55, light, 0.8), (1, main, 0)])
     parts.append(el("circle", cx=float(cx), cy=float(w / 2), r=float(w / 2), fill=glow))
-    fill = s.radial([(0, "#ffffff"), (0.5, light), (1, main)], 0.4, 0.35, 0.7)
+    if tier == 3:
+        parts.append(radial_burst(cx, w / 2, w * 0.32, w / 2 - 1, 8, light, 0.9))
+    # As large as the frame takes with the white edge (the heart and the candy are wider than
+    # tall); smaller where two companions fly beside it.
+    r = w * (0.46 if role in (1, 4) else 0.375) * (0.8 if tier >= 2 else 1.0)
+    fill = s.radial([(0, "#ffffff"), (0.25, light), (0.8, main)], 0.4, 0.35, 0.7)
     if tier >= 2:
         for side in (-1, 1):
-            parts.append(_symbol(role, cx + side * w * 0.28, w * 0.62, r * 0.55, fill, dark))
-    parts.append(_symbol(role, cx, w / 2, r, fill, dark))
+            parts.append(_sticker(role, cx + side * w * 0.32, w * 0.8, r * 0.42, fill, dark))
+    parts.append(_sticker(role, cx, w / 2, r, fill, dark))
     if role == 4:
         parts.append(el("path", d="M%s %s Q%s %s %s %s" % (num(cx - r * 0.5), num(w / 2 - r * 0.1), num(cx),
                                                           num(w / 2 + r * 0.8), num(cx + r * 0.5),
                                                           num(w / 2 - r * 0.1)),
                         fill="none", stroke="#ffffff", stroke_width=1.6))
     if tier >= 1:
-        parts.append(sparkle(cx + r * 0.9, w / 2 - r * 0.9, r * 0.6))
-    if tier == 3:
-        parts.append(radial_burst(cx, w / 2, r * 1.1, r * 1.8, 8, light, 0.7))
+        glint = r * 0.45
+        parts.append(sparkle(min(cx + r * 0.7, w - glint), max(w / 2 - r * 0.7, glint), glint))
     s.add(*parts)
     return s
 

@@ -78,21 +78,25 @@ def barrier(n):
     return s
 
 
+def coin_face(s, cx, cy, r, squeeze=1.0):
+    """The one coin of the game: gold with a ring and a star, drawn in the pickups, the counters and
+    on the price buttons alike. `squeeze` narrows it for the spin frames."""
+    k = r / 17.0
+    face = s.radial([(0, "#fff8c0"), (0.55, "#ffd23a"), (1, "#e89a10")], 0.4, 0.35, 0.75)
+    parts = [el("circle", cx=float(cx), cy=float(cy), r=float(r), fill=face, stroke="#b06a08",
+                stroke_width=float(2.2 * k))]
+    if squeeze > 0.25:
+        parts.append(el("circle", cx=float(cx), cy=float(cy), r=float(12 * k), fill="none", stroke="#f0a81a",
+                        stroke_width=float(1.6 * k)))
+        parts.append(poly(star_points(cx, cy + 0.5 * k, 8 * k, 3.6 * k, 5), "#fff2a0", 1.2 * k, stroke="#d08a10"))
+    parts.append(gloss(cx - 6 * k, cy - 7 * k, 5 * k, 2 * k, 0.6))
+    return g(parts, transform="translate(%s 0) scale(%s 1) translate(%s 0)" % (num(cx), num(squeeze), num(-cx)))
+
+
 def coin(frame, big):
     size = 58 if big else 40
     s = Svg(size, size, view=(0, 0, 40, 40))
-    squeeze = [1.0, 0.72, 0.3, 0.12, 0.3, 0.72][frame]
-    face = s.radial([(0, "#fff8c0"), (0.55, "#ffd23a"), (1, "#e89a10")], 0.4, 0.35, 0.75)
-    edge = "#b06a08"
-    coin_parts = [el("circle", cx=20.0, cy=20.0, r=17.0, fill=face, stroke=edge, stroke_width=2.2)]
-    if squeeze > 0.25:
-        emblem = star_points(20, 20.5, 8, 3.6, 5) if big else None
-        coin_parts.append(el("circle", cx=20.0, cy=20.0, r=12.0, fill="none", stroke="#f0a81a", stroke_width=1.6))
-        coin_parts.append(poly(emblem, "#fff2a0", 1.2, stroke="#d08a10") if big else
-                          el("rect", x=17.5, y=13.0, width=5.0, height=14.0, rx=2.5, fill="#fff2a0",
-                             stroke="#d08a10", stroke_width=1.2))
-    coin_parts.append(gloss(14, 13, 5, 2, 0.6))
-    s.add(g(coin_parts, transform="translate(20 0) scale(%s 1) translate(-20 0)" % num(squeeze)))
+    s.add(coin_face(s, 20, 20, 17, [1.0, 0.72, 0.3, 0.12, 0.3, 0.72][frame]))
     if big and frame == 0:
         s.add(sparkle(33, 7, 5))
     return s

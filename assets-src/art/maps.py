@@ -4,8 +4,10 @@ their layouts, which are written from the same level points so the road always m
 import math
 import random
 
+import items
+
 from parts import INK, gloss, poly, radial_burst, shape, sparkle, el, g
-from svg import Svg, circle_points, smooth_path, star_points
+from svg import Svg, circle_points, path_of, smooth_path, star_points
 from ui import label
 
 TILE_H = 975
@@ -198,8 +200,7 @@ def pointer():
 
 def coin_reward():
     s = Svg(104, 104)
-    s.add(_disc(s, 42, "#fff3a0", "#f0a010", "#b06a08"),
-          label(48, 64, "$", 44, "#ffffff", "#b06a08", 6), sparkle(86, 16, 9))
+    s.add(_disc(s, 42, "#fff3a0", "#f0a010", "#b06a08"), items.coin_face(s, 48, 48, 30), sparkle(86, 16, 9))
     return s
 
 
@@ -227,7 +228,16 @@ def end_portal():
     s = Svg(120, 120)
     s.add(el("circle", cx=60.0, cy=60.0, r=52.0, fill=s.radial([(0, "#ffffff"), (0.5, "#c8a0ff"), (1, "#5a2ae0")]),
              stroke=INK, stroke_width=4.0),
-          radial_burst(60, 60, 14, 48, 6, "#ffffff", 0.6, 15), label(60, 72, "\u221e", 40, "#ffffff", INK, 5))
+          radial_burst(60, 60, 14, 48, 6, "#ffffff", 0.6, 15))
+    # A drawn infinity loop, much wider than tall, so it never reads as an "8" while it turns.
+    loop = []
+    for k in range(48):
+        t = 2 * math.pi * k / 48
+        d = 1 + math.sin(t) ** 2
+        loop.append((60 + 34 * math.cos(t) / d, 60 + 34 * math.sin(t) * math.cos(t) / d))
+    path = path_of(loop)
+    s.add(el("path", d=path, fill="none", stroke=INK, stroke_width=15.0, stroke_linejoin="round"),
+          el("path", d=path, fill="none", stroke="#ffffff", stroke_width=8.0, stroke_linejoin="round"))
     return s
 
 
@@ -289,8 +299,7 @@ def grid():
 
 def coin_icon():
     s = Svg(52, 52)
-    s.add(el("circle", cx=26.0, cy=26.0, r=22.0, fill=s.radial([(0, "#fff8c0"), (0.6, "#ffd23a"), (1, "#e89a10")]),
-             stroke="#b06a08", stroke_width=3.0), gloss(19, 18, 7, 3, 0.7))
+    s.add(items.coin_face(s, 26, 26, 23))
     return s
 
 

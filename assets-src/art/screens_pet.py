@@ -2,16 +2,19 @@
 slot chooser and markers, the achievement cards, bars, collect buttons and coins. The pet icons
 of the slots and the candy pet's unlock note are the role screens' (screens_role)."""
 
+import random
+
 import items
 import pets
 from parts import INK, gloss, poly, sparkle, el, g
 from svg import Svg, num, star_points
 from ui import label
 
-# (sheet stem, name, card top, card bottom) of the pets by row, PetType + 1.
-PETS = [("petIce_", "Ice", "#e6f8ff", "#8ed8ff"), ("petBomb_", "Bomb", "#eceaf6", "#a6a8c8"),
-        ("petPower_", "Power", "#fff0e0", "#ffb27a"), ("petLight_", "Light", "#fffbe0", "#ffe27a"),
-        ("petCandy_", "Candy", "#fff0f8", "#ff9ccf")]
+# (sheet stem, name, card light, card colour) of the pets by row, PetType + 1: bright cards in the
+# look of the achievement cards, each in its pet's colour.
+PETS = [("petIce_", "Ice", "#f2fbff", "#5ac0f0"), ("petBomb_", "Bomb", "#f6f2ff", "#9a7ae8"),
+        ("petPower_", "Power", "#fff6ec", "#ff9a4a"), ("petLight_", "Light", "#fffce8", "#f0c020"),
+        ("petCandy_", "Candy", "#fff4fa", "#ff6ab0")]
 ROW_W, ROW_H = 602, 220
 
 
@@ -23,12 +26,17 @@ def _pet_drawing(s, n, x, y, scale):
 def pet_row(n, locked=False):
     """The card of a pet's row: portrait and name on top, room for two buttons below."""
     s = Svg(ROW_W, ROW_H)
-    top, bottom = ("#e4e0ea", "#a8a2b4") if locked else PETS[n][2:]
+    light, colour = ("#f4f2f6", "#a8a2b4") if locked else PETS[n][2:]
     s.add(el("rect", x=4.0, y=8.0, width=594.0, height=208.0, rx=30.0, fill="#000000", opacity=0.2),
-          el("rect", x=4.0, y=4.0, width=594.0, height=206.0, rx=30.0, fill=s.linear([(0, top), (1, bottom)]),
-             stroke=INK, stroke_width=4.0),
-          el("rect", x=18.0, y=14.0, width=566.0, height=26.0, rx=13.0, fill="#ffffff", opacity=0.35),
-          el("circle", cx=82.0, cy=70.0, r=54.0, fill="#ffffff", opacity=0.6, stroke=INK, stroke_width=3.0),
+          el("rect", x=4.0, y=4.0, width=594.0, height=206.0, rx=30.0,
+             fill=s.linear([(0, "#ffffff"), (0.55, light), (1, light)]), stroke=colour, stroke_width=6.0),
+          el("rect", x=14.0, y=126.0, width=574.0, height=76.0, rx=24.0, fill=colour, opacity=0.22),
+          el("rect", x=18.0, y=14.0, width=566.0, height=22.0, rx=11.0, fill="#ffffff", opacity=0.7))
+    rng = random.Random(40 + n)
+    for _ in range(7):
+        s.add(sparkle(rng.uniform(300, 580), rng.uniform(26, 110), rng.uniform(5, 10), colour, 0.45))
+    s.add(el("circle", cx=82.0, cy=70.0, r=54.0, fill=s.radial([(0, "#ffffff"), (1, light)]), stroke=colour,
+             stroke_width=5.0),
           _pet_drawing(s, n, 30, 18, 1.3),
           label(160, 68, PETS[n][1], 40, "#ffffff", INK, 7, anchor="start"))
     if locked:
@@ -38,13 +46,6 @@ def pet_row(n, locked=False):
     return s
 
 
-def _coin_mark(x, y, r):
-    return [el("circle", cx=float(x), cy=float(y), r=float(r), fill="#ffd23a", stroke="#b06a08", stroke_width=2.5),
-            el("circle", cx=float(x), cy=float(y), r=float(r * 0.65), fill="none", stroke="#f0a81a",
-               stroke_width=1.6),
-            gloss(x - r * 0.35, y - r * 0.35, r * 0.3, r * 0.15, 0.7)]
-
-
 def priced_button(text, top, bottom):
     """A 240 x 90 button: its word on top, a coin below left; the price is a label on it."""
     s = Svg(240, 90)
@@ -52,7 +53,7 @@ def priced_button(text, top, bottom):
           el("rect", x=3.0, y=3.0, width=234.0, height=80.0, rx=30.0, fill=s.linear([(0, top), (1, bottom)]),
              stroke=INK, stroke_width=3.5),
           el("rect", x=16.0, y=8.0, width=208.0, height=16.0, rx=8.0, fill="#ffffff", opacity=0.35),
-          label(120, 34, text, 24, "#ffffff", INK, 4), *_coin_mark(44, 58, 14))
+          label(120, 34, text, 24, "#ffffff", INK, 4), items.coin_face(s, 44, 58, 14))
     return s
 
 
@@ -129,7 +130,21 @@ def coin_grid():
     """The frame of the coin counter at the top right of the achievements screen."""
     s = Svg(220, 64)
     s.add(el("rect", x=3.0, y=3.0, width=214.0, height=58.0, rx=29.0, fill="#3a2346", opacity=0.6,
-             stroke="#ffd23a", stroke_width=4.0), *_coin_mark(34, 32, 20))
+             stroke="#ffd23a", stroke_width=4.0), items.coin_face(s, 34, 32, 20))
+    return s
+
+
+def shop_stripes():
+    """The pet store's wallpaper: soft candy stripes, 1920 points wide like the store's backing
+    panels. Only stripes run down it, so the panels above, behind and below the list show it
+    alike however tall each one is stretched. 64 rows, so that even a cell of a large stretched
+    quad still copies whole rows of it."""
+    s = Svg(1920, 64)
+    s.add(el("rect", width=1920.0, height=64.0, fill="#fff6fa"))
+    for x in range(0, 1920, 80):
+        s.add(el("rect", x=float(x), width=44.0, height=64.0, fill="#ffe2f0"),
+              el("rect", x=float(x), width=3.0, height=64.0, fill="#ffd0e6"),
+              el("rect", x=float(x + 41), width=3.0, height=64.0, fill="#ffd0e6"))
     return s
 
 
@@ -141,7 +156,7 @@ def pictures():
             ("ui/pet_fight.png", word_button("Fight!", "#ff9a8a", "#e0485e")),
             ("ui/pet_rest.png", word_button("Rest", "#c8b0ff", "#7a4ae0")),
             ("ui/pet_left.png", marker("LEFT", "#ff5aa0")), ("ui/pet_right.png", marker("RIGHT", "#2a8ae0")),
-            ("ui/pet_select_pos.png", chooser())]
+            ("ui/pet_select_pos.png", chooser()), ("ui/pet_store_stripes.png", shop_stripes())]
     out += [("ui/achievement_item.png", achievement_card()), ("ui/achievement_bar.png", bar("track")),
             ("ui/achievement_star.png", bar("filling")), ("ui/achievement_star3.png", bar("full")),
             ("ui/achievement_ok.png", collect_button(False)), ("ui/achievement_ok_highlight.png", collect_button(True)),

@@ -18,12 +18,37 @@ def label(x, y, text, size, fill, outline, width, anchor="middle"):
 
 
 def filler(width, height, light):
-    """The bars around the design area on screens of another shape."""
+    """The bars around the design area on screens of another shape: a strip of the game's sky (day
+    clouds, or stars for the films' dark set) between two gold trims. It is symmetric across the
+    strip, because one picture serves both bars of a pair and either edge may meet the game."""
+    length, across = max(width, height), min(width, height)
     s = Svg(width, height)
-    base, dot = ("#f7c8e0", "#ffe4f0") if light else ("#120c1c", "#22182e")
-    s.add(el("rect", width=width, height=height, fill=base))
-    for i, (x, y) in enumerate((x, y) for y in range(10, height, 40) for x in range(10 + (y // 40) % 2 * 20, width, 40)):
-        s.add(sparkle(x, y, 5, dot) if i % 3 == 0 else el("circle", cx=float(x), cy=float(y), r=3.0, fill=dot))
+    if light:
+        edge, middle, cloud, trim, star = "#ffd6ea", "#9cd0ff", "#ffffff", "#ffd23a", "#fff6c0"
+    else:
+        edge, middle, cloud, trim, star = "#1a1238", "#2e2a70", "#4a4a9a", "#8a6ae0", "#e8e0ff"
+    sky = s.linear([(0, edge), (0.5, middle), (1, edge)], 0, 0, 0, 1)
+    parts = [el("rect", width=float(length), height=float(across), fill=sky)]
+    rng = random.Random(17 if light else 18)
+    for x in range(-40, length + 120, 150):
+        cx, cy, r = x + rng.uniform(-20, 20), across / 2 + rng.uniform(-10, 6), rng.uniform(22, 30) * across / 160
+        puffs = [el("ellipse", cx=float(cx), cy=float(cy + r * 0.45), rx=float(r * 2.1), ry=float(r * 0.55),
+                    fill=cloud)]
+        puffs += [el("circle", cx=float(cx + dx * r), cy=float(cy + dy * r), r=float(k * r), fill=cloud)
+                  for dx, dy, k in ((-1.1, 0.15, 0.65), (-0.3, -0.2, 0.95), (0.65, 0, 0.75), (1.35, 0.25, 0.5))]
+        parts.append(g(puffs, opacity=0.7 if light else 0.5))
+    for _ in range(length // 40):
+        parts.append(sparkle(rng.uniform(0, length), rng.uniform(across * 0.18, across * 0.82), rng.uniform(3, 7),
+                             "#ffffff", 0.8))
+    band = across * 0.07
+    for y in (0, across - band):
+        parts.append(el("rect", x=-4.0, y=float(y), width=float(length + 8), height=float(band), fill=trim,
+                        stroke=INK, stroke_width=2.5))
+    for x in range(32, length, 64):
+        for y in (band / 2, across - band / 2):
+            parts.append(poly(star_points(x, y, band * 0.9, band * 0.4, 5), star, 1.5))
+    turn = "" if width >= height else "translate(%s 0) rotate(90)" % num(width)
+    s.add(g(parts, transform=turn) if turn else g(parts))
     return s
 
 
@@ -148,7 +173,7 @@ def pictures():
         out.append(("ui/item_%s_gray.png" % kind, items.icon(kind, 96, grey=True)))
     out += [("ui/item4.png", items.icon("invincible", 128)), ("ui/red.png", red_panel()),
             ("ui/ready.png", word("READY", 460, 150, 110, "#fff6a0", "#ff9a2a")),
-            ("ui/go.png", word("GO!", 320, 170, 140, "#b0ffa0", "#2ab84a")),
+            ("ui/go.png", word("GO!", 320, 170, 140, "#fff6a0", "#ff5a2a")),
             ("ui/cloud1.png", clouds(True)), ("ui/cloud2.png", clouds(False)),
             ("ui/passlevel_star.png", passlevel_star(True)), ("ui/passlevel_star_gray.png", passlevel_star(False)),
             ("ui/share.png", button("Share", 200, 84, "#6ad8ff", "#2a8ae0")),

@@ -84,6 +84,26 @@ Vertex2D pointOf(const std::array<Vertex2D, 4>& c, float s, float t)
     return mix(mix(c[0], c[1], s), mix(c[3], c[2], s), t);
 }
 
+// Edges along the frame's axes (either way round), as a rectangle copy needs.
+bool isUpright(const std::array<Vertex2D, 4>& c)
+{
+    constexpr float kSame = 0.01f;
+    const auto near = [](float a, float b) { return std::abs(a - b) < kSame; };
+    const auto p = [&c](int i) { return c[static_cast<size_t>(i)].position; };
+    return (near(p(0).y, p(1).y) && near(p(1).x, p(2).x) && near(p(2).y, p(3).y) && near(p(3).x, p(0).x))
+        || (near(p(0).x, p(1).x) && near(p(1).y, p(2).y) && near(p(2).x, p(3).x) && near(p(3).y, p(0).y));
+}
+
+// The software renderer copies an upright cell into whole pixels, cutting its position and
+// its size down separately, so cells meeting between two pixels leave a row or column of
+// neither. With every corner on a whole pixel neighbouring cells meet exactly.
+std::array<Vertex2D, 4> onWholePixels(std::array<Vertex2D, 4> cell)
+{
+    for (Vertex2D& v : cell)
+        v.position = { std::round(v.position.x), std::round(v.position.y) };
+    return cell;
+}
+
 } // namespace
 
 SdlRenderer::~SdlRenderer()
@@ -158,13 +178,14 @@ void SdlRenderer::drawQuad(const Texture2D* texture, const std::array<Vertex2D, 
         appendQuad(texture, corners);
         return;
     }
+    const bool upright = isUpright(corners);
     for (int row = 0; row < side; ++row) {
         for (int col = 0; col < side; ++col) {
             const float s0 = float(col) / side, s1 = float(col + 1) / side;
             const float t0 = float(row) / side, t1 = float(row + 1) / side;
-            appendQuad(texture,
-                { pointOf(corners, s0, t0), pointOf(corners, s1, t0), pointOf(corners, s1, t1),
-                    pointOf(corners, s0, t1) });
+            const std::array<Vertex2D, 4> cell { pointOf(corners, s0, t0), pointOf(corners, s1, t0),
+                pointOf(corners, s1, t1), pointOf(corners, s0, t1) };
+            appendQuad(texture, upright ? onWholePixels(cell) : cell);
         }
     }
 }

@@ -27,7 +27,7 @@ bool LabelBMFont::init(
     text_ = text;
     width_ = width;
     alignment_ = alignment;
-    relayout();
+    invalidateLayout();
     return true;
 }
 
@@ -35,21 +35,21 @@ void LabelBMFont::setString(const std::string& text)
 {
     if (text == text_) return;
     text_ = text;
-    relayout();
+    invalidateLayout();
 }
 
 void LabelBMFont::setWidth(float width)
 {
     if (width == width_) return;
     width_ = width;
-    relayout();
+    invalidateLayout();
 }
 
 void LabelBMFont::setAlignment(TextHAlignment alignment)
 {
     if (alignment == alignment_) return;
     alignment_ = alignment;
-    relayout();
+    invalidateLayout();
 }
 
 bool LabelBMFont::setFntFile(const std::string& fntFile)
@@ -61,7 +61,7 @@ bool LabelBMFont::setFntFile(const std::string& fntFile)
     pages_.clear();
     for (const std::string& page : font->getPages())
         pages_.emplace_back(page.empty() ? nullptr : TextureCache::shared().addImage(page));
-    relayout();
+    invalidateLayout();
     return true;
 }
 
@@ -75,7 +75,7 @@ Sprite* LabelBMFont::glyphSprite(size_t index)
     return sprite;
 }
 
-void LabelBMFont::relayout()
+void LabelBMFont::updateLayout()
 {
     if (!font_) return;
     const BMFontConfiguration& font = *font_;

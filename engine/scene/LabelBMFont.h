@@ -35,8 +35,12 @@ public:
     bool setFntFile(const std::string& fntFile);
     const std::string& getFntFile() const { return fntFile_; }
 
+protected:
+    // Measures the lines and places the glyph sprites; setters leave it to the
+    // next measure or draw.
+    void updateLayout() override;
+
 private:
-    void relayout();
     Sprite* glyphSprite(size_t index);
 
     RefPtr<BMFontConfiguration> font_;

@@ -35,7 +35,7 @@ bool LabelTTF::init(const std::string& text, const std::string& fontName, float 
     dimensions_ = dimensions;
     hAlignment_ = hAlignment;
     vAlignment_ = vAlignment;
-    relayout();
+    invalidateLayout();
     return true;
 }
 
@@ -43,40 +43,40 @@ void LabelTTF::setString(const std::string& text)
 {
     if (text == text_) return;
     text_ = text;
-    relayout();
+    invalidateLayout();
 }
 
 void LabelTTF::setFontName(const std::string& fontName)
 {
     fontName_ = fontName;
-    relayout();
+    invalidateLayout();
 }
 
 void LabelTTF::setFontSize(float fontSize)
 {
     fontSize_ = fontSize;
-    relayout();
+    invalidateLayout();
 }
 
 void LabelTTF::setDimensions(Size dimensions)
 {
     dimensions_ = dimensions;
-    relayout();
+    invalidateLayout();
 }
 
 void LabelTTF::setHorizontalAlignment(TextHAlignment alignment)
 {
     hAlignment_ = alignment;
-    relayout();
+    invalidateLayout();
 }
 
 void LabelTTF::setVerticalAlignment(TextVAlignment alignment)
 {
     vAlignment_ = alignment;
-    relayout();
+    invalidateLayout();
 }
 
-void LabelTTF::relayout()
+void LabelTTF::updateLayout()
 {
     textureStale_ = true;
     lines_.clear();
@@ -135,6 +135,7 @@ void LabelTTF::draw(Renderer& renderer, const AffineTransform& nodeToFrame)
 {
     const uint8_t opacity = getDisplayedOpacity();
     if (opacity == 0) return;
+    settleLayout();
     if (textureStale_) renderTexture();
     if (!texture_) return;
     const Color4B color = vertexColor(getDisplayedColor(), opacity);

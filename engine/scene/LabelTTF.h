@@ -49,15 +49,26 @@ public:
     void setVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getVerticalAlignment() const { return vAlignment_; }
 
-    const std::vector<Line>& getLines() const { return lines_; }
-    float getLineHeight() const { return lineHeight_; }
+    const std::vector<Line>& getLines() const
+    {
+        settleLayout();
+        return lines_;
+    }
+    float getLineHeight() const
+    {
+        settleLayout();
+        return lineHeight_;
+    }
 
     // The text is rendered into a texture on the first draw after a change,
     // so headless runs without a renderer never rasterise text.
     void draw(Renderer& renderer, const AffineTransform& nodeToFrame) override;
 
+protected:
+    // Breaks and places the lines; setters leave it to the next measure or draw.
+    void updateLayout() override;
+
 private:
-    void relayout();
     void renderTexture();
 
     std::string text_;

@@ -130,7 +130,7 @@ void Node::setZOrder(int zOrder)
 
 Node* Node::getChildByTag(int tag) const
 {
-    for (const auto& child : children_) {
+    for (const auto& child : getChildren()) {
         if (child->tag_ == tag) return child;
     }
     return nullptr;
@@ -138,7 +138,7 @@ Node* Node::getChildByTag(int tag) const
 
 Node* Node::getChildByName(const std::string& name) const
 {
-    for (const auto& child : children_) {
+    for (const auto& child : getChildren()) {
         if (child->name_ == name) return child;
     }
     return nullptr;
@@ -146,7 +146,8 @@ Node* Node::getChildByName(const std::string& name) const
 
 Vec2 Node::getAnchorPointInPoints() const
 {
-    return { anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height };
+    const Size& size = getContentSize();
+    return { anchorPoint_.x * size.width, anchorPoint_.y * size.height };
 }
 
 AffineTransform Node::nodeToParentTransform() const
@@ -187,7 +188,7 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const
 
 Rect Node::getBoundingBox() const
 {
-    return nodeToParentTransform().apply(Rect(Vec2(), contentSize_));
+    return nodeToParentTransform().apply(Rect(Vec2(), getContentSize()));
 }
 
 void Node::onEnter()
@@ -310,6 +311,14 @@ void Node::resumeSchedulerAndActions()
     actionManager_->resumeTarget(this);
 }
 
+void Node::runPendingLayout() const
+{
+    layoutPending_ = false;
+    // Layout only brings the node's derived state up to date with what its setters
+    // already decided, so a const reader may run it; nodes are never const objects.
+    const_cast<Node*>(this)->updateLayout();
+}
+
 uint8_t Node::getDisplayedOpacity() const
 {
     if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
@@ -327,6 +336,7 @@ Color3B Node::getDisplayedColor() const
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld)
 {
     if (!visible_) return;
+    settleLayout();
     const AffineTransform toWorld = parentToWorld * nodeToParentTransform();
     // Drawing must not change the tree; the index loop only guards against it.
     size_t i = 0;

@@ -51,8 +51,13 @@ public:
     void reorderChild(Node* child, int zOrder);
 
     Node* getParent() const { return parent_; }
-    const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
+    // The children as laid out (see invalidateLayout).
+    const std::vector<RefPtr<Node>>& getChildren() const
+    {
+        settleLayout();
+        return children_;
+    }
+    size_t getChildrenCount() const { return getChildren().size(); }
     // First direct child with the tag / name, or null.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
@@ -80,8 +85,17 @@ public:
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorPointForPosition_; }
     void ignoreAnchorPointForPosition(bool ignore) { ignoreAnchorPointForPosition_ = ignore; }
 
-    const Size& getContentSize() const { return contentSize_; }
-    virtual void setContentSize(const Size& size) { contentSize_ = size; }
+    const Size& getContentSize() const
+    {
+        settleLayout();
+        return contentSize_;
+    }
+    // A size set by hand replaces the laid-out one until the next layout.
+    virtual void setContentSize(const Size& size)
+    {
+        settleLayout();
+        contentSize_ = size;
+    }
 
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
@@ -161,7 +175,21 @@ public:
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/) { }
 
+protected:
+    // Nodes whose size and children follow from their content (text labels) lay
+    // it out lazily: their setters call invalidateLayout(), and the first read of
+    // the size, bounding box or children, or the next draw, runs updateLayout() once.
+    void invalidateLayout() { layoutPending_ = true; }
+    virtual void updateLayout() { }
+    void settleLayout() const
+    {
+        if (layoutPending_) [[unlikely]]
+            runPendingLayout();
+    }
+
 private:
+    // Out of line and cold, so the size getters stay as cheap as plain reads.
+    [[gnu::cold]] void runPendingLayout() const;
     void insertChild(Node* child, int zOrder);
     void detachChild(size_t index, bool cleanup);
     size_t indexOf(const Node* child) const;
@@ -190,6 +218,7 @@ private:
     bool cascadeColor_ = false;
 
     bool running_ = false;
+    mutable bool layoutPending_ = false;
 };
 
 } // namespace sk

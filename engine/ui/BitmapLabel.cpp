@@ -16,23 +16,23 @@ void BitmapLabel::setFntFile(const std::string& fntFile)
         label_ = label;
         addVisual(label);
     }
-    refresh();
+    invalidateLayout();
 }
 
 void BitmapLabel::setText(const std::string& text)
 {
     text_ = text;
-    refresh();
+    invalidateLayout();
 }
 
 void BitmapLabel::setWrapWidth(float width, TextHAlignment alignment)
 {
     wrapWidth_ = width;
     alignment_ = alignment;
-    refresh();
+    invalidateLayout();
 }
 
-void BitmapLabel::refresh()
+void BitmapLabel::updateLayout()
 {
     if (!label_) return;
     label_->setWidth(wrapWidth_);

@@ -19,9 +19,12 @@ public:
     // The font's distance from one line to the next (0 without a font).
     float getLineHeight() const { return label_ ? label_->getLineHeight() : 0; }
 
-private:
-    void refresh();
+protected:
+    // Passes the text and wrapping to the label and takes its size; setters leave
+    // it to the next measure or draw.
+    void updateLayout() override;
 
+private:
     LabelBMFont* label_ = nullptr; // visual, once a font is set
     std::string text_;
     float wrapWidth_ = 0;

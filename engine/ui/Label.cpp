@@ -20,32 +20,32 @@ bool Label::init()
     label->setAnchorPoint({ 0, 0 });
     label_ = label;
     addVisual(label);
-    refresh();
+    invalidateLayout();
     return true;
 }
 
 void Label::setText(const std::string& text)
 {
     label_->setString(text);
-    refresh();
+    invalidateLayout();
 }
 
 void Label::setFontName(const std::string& fontName)
 {
     label_->setFontName(fontName);
-    refresh();
+    invalidateLayout();
 }
 
 void Label::setFontSize(float size)
 {
     label_->setFontSize(size);
-    refresh();
+    invalidateLayout();
 }
 
 void Label::setTextAreaSize(Size size)
 {
     label_->setDimensions(size);
-    refresh();
+    invalidateLayout();
 }
 
 void Label::setTextHorizontalAlignment(TextHAlignment alignment)
@@ -58,7 +58,7 @@ void Label::setTextVerticalAlignment(TextVAlignment alignment)
     label_->setVerticalAlignment(alignment);
 }
 
-void Label::refresh()
+void Label::updateLayout()
 {
     setContentSize(label_->getContentSize());
 }

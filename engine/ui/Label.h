@@ -21,9 +21,11 @@ public:
     void setTextVerticalAlignment(TextVAlignment alignment);
     const LabelTTF& label() const { return *label_; }
 
-private:
-    void refresh();
+protected:
+    // Takes the label's size; setters leave it to the next measure or draw.
+    void updateLayout() override;
 
+private:
     LabelTTF* label_ = nullptr; // visual
 };
 
