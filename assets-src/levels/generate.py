@@ -138,8 +138,10 @@ def stagger(lv):
         lanes = [0, 2, 4] if i % 2 == 0 else [1, 3]
         lanes = lanes[: lv.per_row[1]]
         cells = [EMPTY] * LANES
+        # The rows of three are light: shot down, they give most of the wave's kills.
+        share = lv.light if i % 2 == 0 else 1.0
         for lane in lanes:
-            cells[lane] = lv.enemy()
+            cells[lane] = lv.enemy(share=share)
         rows.append((i * 10, cells))
     return rows
 
@@ -151,7 +153,8 @@ def column(lv):
     rows = []
     for i in range(4):
         cells = [EMPTY] * LANES
-        cells[lane] = lv.enemy(kind)
+        # Only the first is heavy: once it is shot through, the rest of the column falls.
+        cells[lane] = lv.enemy(kind, 1.0 if i == 0 else lv.light)
         cells[side] = SMALL_COIN
         rows.append((i * 8, cells))
     return rows
@@ -238,7 +241,7 @@ def pincer(lv):
     for i, lanes in enumerate([[0, 4], [1, 3], [2]]):
         cells = [EMPTY] * LANES
         for lane in lanes:
-            cells[lane] = lv.enemy(kind)
+            cells[lane] = lv.enemy(kind, lv.light if i == 0 else 1.0)
         rows.append((i * 8, cells))
     return rows
 

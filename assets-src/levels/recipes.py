@@ -14,9 +14,11 @@ Keys of a chapter recipe:
   waves          pattern name -> weight; a pattern joins at the level given in PATTERN_FROM
   gap            distance between two waves (min, max)
   items          power-ups placed once each, in this order, spread over the level
-  light_rows     share of the hit points of the enemies of line and vee waves and of the
-                 barrier row of mixed waves (default 1): the rows that carry most enemies,
-                 so most of the kills and the stars, and the row that must be shot through
+  light_rows     share of the hit points of the enemies of line and vee waves, of the rows
+                 of three of stagger waves, of a pincer's first pair, of a column but its
+                 first and of the barrier row of mixed waves (default 1): the rows that carry
+                 most enemies, so most of the kills and the stars, and the row that must be
+                 shot through
 
 Codes: barriers 0-5, 25, 26; small coin 6, big coin 7, diamond 8; magnet 9, power 10,
 rush 11, shell 12; enemies 13-17 and 27-30; rush enemy 18; bosses 19-24 and 31-33.
@@ -37,34 +39,34 @@ CHAPTERS = [
     },
     {  # 2, levels 7-12: the third kind; rush enemies from level 9.
         "seconds": (72, 84), "speed": (7, 8), "kinds": [13, 14, 15],
-        "hp": {13: (29, 40), 14: (40, 56), 15: (53, 75)}, "drift": (0, 1), "light_rows": 0.3, "per_row": (1, 3),
+        "hp": {13: (29, 40), 14: (40, 56), 15: (53, 75)}, "drift": (0, 1), "light_rows": 0.24, "per_row": (1, 3),
         "barriers": [0, 1, 2], "gap": (22, 28), "items": [10, 9, 12],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "coin_trail": 2, "gate": 2, "rush": 1, "slalom": 1},
     },
     {  # 3, levels 13-18: heavier kind 16; enemies share rows with barriers.
         "seconds": (82, 92), "speed": (8, 9), "kinds": [14, 15, 16],
-        "hp": {14: (56, 74), 15: (74, 103), 16: (94, 131)}, "drift": (1, 2), "light_rows": 0.25, "per_row": (1, 3),
+        "hp": {14: (56, 74), 15: (74, 103), 16: (94, 131)}, "drift": (1, 2), "light_rows": 0.2, "per_row": (1, 3),
         "barriers": [1, 2, 3], "gap": (20, 26), "items": [10, 12, 9, 11],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 1, "coin_trail": 2, "gate": 2,
                   "rush": 1, "slalom": 1, "mixed": 1},
     },
     {  # 4, levels 19-24: kind 17; pincers close in from both sides.
         "seconds": (88, 98), "speed": (9, 10), "kinds": [15, 16, 17],
-        "hp": {15: (88, 109), 16: (101, 125), 17: (120, 151)}, "drift": (1, 3), "light_rows": 0.23, "per_row": (2, 3),
+        "hp": {15: (88, 109), 16: (101, 125), 17: (120, 151)}, "drift": (1, 3), "light_rows": 0.2, "per_row": (2, 3),
         "barriers": [2, 3, 4], "gap": (26, 32), "items": [10, 12, 9, 11],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 2, "coin_trail": 4, "diamond_gate": 1, "gate": 2,
                   "rush": 2, "slalom": 1, "mixed": 2, "pincer": 1},
     },
     {  # 5, levels 25-30: the first new-world kind 27; fast runs between barrier walls.
         "seconds": (94, 104), "speed": (10, 11), "kinds": [16, 17, 27],
-        "hp": {16: (130, 176), 17: (150, 206), 27: (170, 239)}, "drift": (2, 3), "light_rows": 0.2, "per_row": (2, 3),
+        "hp": {16: (130, 176), 17: (150, 206), 27: (170, 239)}, "drift": (2, 3), "light_rows": 0.19, "per_row": (2, 3),
         "barriers": [3, 4, 5], "gap": (28, 34), "items": [10, 12, 11, 9, 10],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 2, "coin_trail": 4, "diamond_gate": 1, "gate": 2,
                   "rush": 2, "slalom": 2, "mixed": 2, "pincer": 1, "wall_run": 1},
     },
     {  # 6, levels 31-36: the second map; kind 28 and the new barriers 7 and 8.
         "seconds": (100, 110), "speed": (11, 12), "kinds": [17, 27, 28],
-        "hp": {17: (150, 194), 27: (172, 224), 28: (194, 254)}, "drift": (2, 4), "light_rows": 0.2, "per_row": (2, 3),
+        "hp": {17: (150, 194), 27: (172, 224), 28: (194, 254)}, "drift": (2, 4), "light_rows": 0.16, "per_row": (2, 3),
         "barriers": [4, 5, 25], "gap": (30, 36), "items": [10, 12, 11, 9, 10],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 2, "coin_trail": 4, "diamond_gate": 1, "gate": 2,
                   "rush": 2, "slalom": 2, "mixed": 3, "pincer": 2, "wall_run": 1},
@@ -85,7 +87,7 @@ CHAPTERS = [
 # to take a few attempts at the role and pet levels players reach there (docs/balance.md).
 BOSSES = {
     6: (19, 1200), 12: (20, 4000), 18: (21, 7000), 24: (22, 11000), 30: (23, 14000),
-    45: (24, 12000), 36: (31, 9000), 46: (32, 10000), 42: (33, 7500),
+    45: (24, 8000), 36: (31, 9000), 46: (32, 10000), 42: (33, 7500),
 }
 
 # Bonus levels: a chapter recipe to borrow enemies from, with changes. "no_shooting" levels

@@ -57,6 +57,7 @@ RunOutcome flyLevel(const HostCall& call, int level, const std::string& skill, u
     outcome.started = true;
     outcome.passed = report["result"].asString() == "passed";
     outcome.stars = report["stars"].asInt();
+    outcome.kills = report["kills"].asInt();
     outcome.coins = report["coins"].asInt();
     outcome.frames = report["frames"].asUInt64();
     return outcome;

@@ -10,6 +10,7 @@ struct RunOutcome {
     bool started = false; // the host ran and wrote a report
     bool passed = false;
     int stars = 0;
+    int kills = 0; // enemies shot down (the stars follow their share of the level's)
     int coins = 0; // picked up during the run
     uint64_t frames = 0;
     bool packDownloaded = false;

@@ -53,16 +53,16 @@ std::vector<LevelProgress> levelProgress(const Simulation& sim)
 bool writeTables(const std::string& dir, const Simulation& sim, const std::vector<LevelProgress>& levels)
 {
     std::ofstream runs(dir + "/runs.csv");
-    runs << "run,day,level,attempt,passed,stars,run coins,map coins,spent,coins before,coins after,"
+    runs << "run,day,level,attempt,passed,stars,kills,run coins,map coins,spent,coins before,coins after,"
             "role level,left pet level,right pet level,pets owned,total stars\n";
     for (const RunRecord& r : sim.runs) {
         runs << row({ std::to_string(r.run), std::to_string(r.day), std::to_string(r.level),
                         std::to_string(r.attempt), r.passed ? "1" : "0", std::to_string(r.stars),
-                        std::to_string(r.runCoins), std::to_string(r.mapCoins), std::to_string(r.spent),
-                        std::to_string(r.before.coins), std::to_string(r.after.coins),
-                        std::to_string(r.before.roleLevel), std::to_string(r.before.petLevels[0]),
-                        std::to_string(r.before.petLevels[1]), std::to_string(r.before.petsOwned),
-                        std::to_string(r.after.totalStars) },
+                        std::to_string(r.kills), std::to_string(r.runCoins), std::to_string(r.mapCoins),
+                        std::to_string(r.spent), std::to_string(r.before.coins),
+                        std::to_string(r.after.coins), std::to_string(r.before.roleLevel),
+                        std::to_string(r.before.petLevels[0]), std::to_string(r.before.petLevels[1]),
+                        std::to_string(r.before.petsOwned), std::to_string(r.after.totalStars) },
             ",")
              << "\n";
     }

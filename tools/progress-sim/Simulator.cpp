@@ -137,6 +137,7 @@ Simulation simulate(const SimulationSettings& settings)
         }
         record.passed = outcome.passed;
         record.stars = outcome.stars;
+        record.kills = outcome.kills;
         record.runCoins = outcome.coins;
         if (outcome.passed && record.level >= levels::kFirstBonusLevel)
             player.bonusPassed.insert(record.level);

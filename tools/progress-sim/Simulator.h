@@ -34,6 +34,7 @@ struct RunRecord {
     int attempt = 0; // at this level, 1 for the first try
     bool passed = false;
     int stars = 0;
+    int kills = 0;
     int runCoins = 0; // picked up in the run
     int mapCoins = 0; // taken on the maps right after it (rewards, daily reward, achievements)
     int spent = 0; // spent right after it
