@@ -95,8 +95,8 @@ bool flashing(const GameBossDialogLayer* battle)
 std::vector<GalleryScreen> levelRunScreens()
 {
     std::vector<GalleryScreen> screens {
-        // Level 20 sends its densest rows from 80 m on.
-        { "level-run-crowded", [](GalleryDriver& d) { d.run(20, 8); }, kCompactJpegQuality },
+        // Level 11 sends its densest rows from 160 m on.
+        { "level-run-crowded", [](GalleryDriver& d) { d.run(11, 13); }, kCompactJpegQuality },
         { "level-run-rushing",
             [](GalleryDriver& d) {
                 runWithPowerUp(
