@@ -94,9 +94,9 @@ bool isUpright(const std::array<Vertex2D, 4>& c)
         || (near(p(0).x, p(1).x) && near(p(1).y, p(2).y) && near(p(2).x, p(3).x) && near(p(3).y, p(0).y));
 }
 
-// The software renderer copies an upright cell into whole pixels, cutting its position and
-// its size down separately, so cells meeting between two pixels leave a row or column of
-// neither. With every corner on a whole pixel neighbouring cells meet exactly.
+// The software renderer copies an upright quad into whole pixels, cutting its position and
+// its size down separately, so quads meeting between two pixels leave a row or column of
+// neither. With every corner on a whole pixel neighbouring quads meet exactly.
 std::array<Vertex2D, 4> onWholePixels(std::array<Vertex2D, 4> cell)
 {
     for (Vertex2D& v : cell)
@@ -174,11 +174,13 @@ void SdlRenderer::drawQuad(const Texture2D* texture, const std::array<Vertex2D, 
     prepareBatch(texture, blend);
     if (texture && !batchTexture_) return;
     const int side = texture && software_ ? gridSideFor(corners, *texture) : 1;
+    // Only the software rasteriser copies upright quads into whole pixels; there quads that
+    // meet (cells of one picture, the pieces of a nine-slice frame) must meet on whole pixels.
+    const bool upright = software_ && isUpright(corners);
     if (side == 1) {
-        appendQuad(texture, corners);
+        appendQuad(texture, upright ? onWholePixels(corners) : corners);
         return;
     }
-    const bool upright = isUpright(corners);
     for (int row = 0; row < side; ++row) {
         for (int col = 0; col < side; ++col) {
             const float s0 = float(col) / side, s1 = float(col + 1) / side;

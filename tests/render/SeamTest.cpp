@@ -1,9 +1,11 @@
-// Large pictures on a tall phone frame draw without one-pixel seams: the software renderer
-// cuts a big quad into cells, and cells meeting between two pixels once left a row or a
-// column of the clear colour showing through (the splash sky, the filler bars).
+// Pictures on a tall phone frame draw without one-pixel seams: the software renderer copies
+// upright quads into whole pixels, and quads meeting between two pixels once left a row or a
+// column of the clear colour showing through — between the cells of a big picture (the splash
+// sky, the filler bars) and between the pieces of a nine-slice frame (the dialogs).
 
 #include "tests/render/PictureTest.h"
 
+#include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -88,6 +90,33 @@ TEST_F(TallPhone, LargePicturesCoverEveryPixelInside)
         drawAlone(sprite);
         EXPECT_EQ(uncoveredPixels(*sprite), "");
     }
+}
+
+// Two small pictures side by side, as a dialog's nine-slice pieces lie: the edge they share
+// falls between two frame pixels (at 1080 wide a design point is 1.6875 pixels).
+TEST_F(TallPhone, NeighbouringPicturesMeetWithoutAGap)
+{
+    writePng("seam/piece.png", 32, 32, [](int, int) { return sk::Color4B { 250, 200, 230, 255 }; });
+    const auto row = sk::Node::create();
+    float left = 0.95f; // design points; the first edge sits at frame pixel 1.6
+    for (int i = 0; i < 6; ++i) {
+        const auto piece = sk::Sprite::create("seam/piece.png");
+        ASSERT_TRUE(piece);
+        piece->setAnchorPoint({ 0, 0 });
+        piece->setScale(1.03f);
+        piece->setPosition({ left, 400 });
+        left += 32 * 1.03f;
+        row->addChild(piece);
+    }
+    drawAlone(row.get());
+    const sk::AffineTransform toFrame = harness.director().getDesignToFrameTransform();
+    const int y = static_cast<int>(toFrame.apply(sk::Vec2(0, 416)).y);
+    const int first = static_cast<int>(std::ceil(toFrame.apply(sk::Vec2(0.95f, 0)).x)) + 1;
+    const int last = static_cast<int>(std::floor(toFrame.apply(sk::Vec2(left, 0)).x)) - 1;
+    std::string gaps;
+    for (int x = first; x < last; ++x)
+        if (colorNear(renderer.pixelAt(x, y), kBlack, 8)) gaps += std::to_string(x) + " ";
+    EXPECT_EQ(gaps, "") << "columns of the clear colour between the pieces";
 }
 
 } // namespace
