@@ -22,6 +22,9 @@ RUSH_ENEMY = 18
 FIRST_ROW = 20  # distance of the first row; the role flies at speed 5 until then
 BOSS_LANE = 2
 LANES = 5
+# Empty distance before a shield line: what came before has left the screen, so the
+# light pet's strikes fall on the line's enemies.
+SHIELD_CLEAR = 40
 
 
 class Random:
@@ -92,6 +95,7 @@ class Level:
         self.items = recipe["items"]
         self.waves = {n: w for n, w in recipe["waves"].items() if recipes.PATTERN_FROM.get(n, 1) <= number}
         self.no_shooting = recipe.get("no_shooting", False)
+        self.shield = recipe.get("shield", {}).get((number - 1) % 6, []) if number <= 42 else []
 
     def enemy(self, kind=None, share=1.0):
         """An enemy with `share` of its kind's hit points (give or take a tenth)."""
@@ -158,6 +162,13 @@ def column(lv):
         cells[side] = SMALL_COIN
         rows.append((i * 8, cells))
     return rows
+
+
+def shield_line(lv, hp):
+    """Full-strength enemies in all five lanes: no way round, the role must shoot one down."""
+    kind = lv.rng.pick(lv.kinds)
+    cells = [(kind, lv.drift[0], round(hp * lv.rng.between(95, 105) / 100), 1) for _ in range(LANES)]
+    return [(0, cells)]
 
 
 def coin_trail(lv):
@@ -274,6 +285,9 @@ def build(lv, boss):
     item_at = [target * (i + 1) // (len(lv.items) + 1) for i in range(len(lv.items))]
     rows, cursor, previous = [], FIRST_ROW, None
     items = list(lv.items)
+    # Shield lines draw from their own numbers, so the level's other waves stay as they were.
+    shield_rng = Random(1000 + lv.number)
+    shields = [(round(target * at), hp) for at, hp in lv.shield]
 
     def place(pattern_rows):
         nonlocal cursor
@@ -286,6 +300,11 @@ def build(lv, boss):
     while cursor < target:
         if items and cursor >= item_at[len(lv.items) - len(items)]:
             place(item_row(lv, items.pop(0)))
+        elif shields and cursor >= shields[0][0]:
+            rng, lv.rng = lv.rng, shield_rng
+            cursor += SHIELD_CLEAR
+            place(shield_line(lv, shields.pop(0)[1]))
+            lv.rng = rng
         else:
             name = lv.rng.weighted(lv.waves)
             if name == previous:
