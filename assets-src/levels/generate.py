@@ -22,8 +22,8 @@ RUSH_ENEMY = 18
 FIRST_ROW = 20  # distance of the first row; the role flies at speed 5 until then
 BOSS_LANE = 2
 LANES = 5
-# Empty distance before a shield line: what came before has left the screen, so the
-# light pet's strikes fall on the line's enemies.
+# Empty distance before a shield line: what came before has left the screen, so the line
+# alone decides whether the role gets through.
 SHIELD_CLEAR = 40
 
 

@@ -21,12 +21,13 @@ Keys of a chapter recipe:
                  shot through
   shield         chapter position (0-5) -> [(share of the level's length, hit points)]: shield
                  lines, enemies in all five lanes that the role cannot fly round and must shoot
-                 through, after an empty stretch so that the light pet's strikes fall on them
-                 too: the chapter's upgrade check. Each sits before the level's first shell and
+                 through, after an empty stretch (what came before has left the screen): the
+                 chapter's upgrade check. Each sits before the level's first shell and
                  rush (a shell takes the contact, a rush makes the role immune), after the
                  chapter's last map coin reward, and its hit points are the least that the role
-                 and pet of the chapter before cannot break in time (docs/balance.md).
-                 Chapters 6 and 7 have none: a player buys next to nothing there.
+                 of the chapter before cannot break in time. The line asks for the role's level
+                 (the pet's hardly counts), so chapters 4-7 have none: a player who levels pets
+                 first has no more role there than the chapter before gave (docs/balance.md)
 
 Codes: barriers 0-5, 25, 26; small coin 6, big coin 7, diamond 8; magnet 9, power 10,
 rush 11, shell 12; enemies 13-17 and 27-30; rush enemy 18; bosses 19-24 and 31-33.
@@ -54,7 +55,7 @@ CHAPTERS = [
     },
     {  # 3, levels 13-18: heavier kind 16; enemies share rows with barriers.
         "seconds": (82, 92), "speed": (8, 9), "kinds": [14, 15, 16],
-        "shield": {3: [(0.26, 225)], 4: [(0.26, 210)]},
+        "shield": {4: [(0.26, 210)]},
         "hp": {14: (56, 74), 15: (74, 103), 16: (94, 131)}, "drift": (1, 2), "light_rows": 0.2, "per_row": (1, 3),
         "barriers": [1, 2, 3], "gap": (20, 26), "items": [10, 12, 9, 11],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 1, "coin_trail": 2, "gate": 2,
@@ -62,7 +63,6 @@ CHAPTERS = [
     },
     {  # 4, levels 19-24: kind 17; pincers close in from both sides.
         "seconds": (88, 98), "speed": (9, 10), "kinds": [15, 16, 17],
-        "shield": {4: [(0.26, 305)]},
         "hp": {15: (88, 109), 16: (101, 125), 17: (120, 151)}, "drift": (1, 3), "light_rows": 0.2, "per_row": (2, 3),
         "barriers": [2, 3, 4], "gap": (26, 32), "items": [10, 12, 9, 11],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 2, "coin_trail": 4, "diamond_gate": 1, "gate": 2,
@@ -70,7 +70,6 @@ CHAPTERS = [
     },
     {  # 5, levels 25-30: the first new-world kind 27; fast runs between barrier walls.
         "seconds": (94, 104), "speed": (10, 11), "kinds": [16, 17, 27],
-        "shield": {4: [(0.22, 305)]},
         "hp": {16: (130, 176), 17: (150, 206), 27: (170, 239)}, "drift": (2, 3), "light_rows": 0.19, "per_row": (2, 3),
         "barriers": [3, 4, 5], "gap": (28, 34), "items": [10, 12, 11, 9, 10],
         "waves": {"line": 4, "vee": 2, "stagger": 2, "column": 2, "coin_trail": 4, "diamond_gate": 1, "gate": 2,
