@@ -3,8 +3,6 @@
 #include "engine/io/FileUtils.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 
 namespace {
 
@@ -32,12 +30,6 @@ std::vector<Line> splitLines(const std::string& text)
 }
 
 } // namespace
-
-int csvCellToInt(const std::string& cell)
-{
-    const long value = std::strtol(cell.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
-}
 
 CSVParse::CSVParse(std::string fieldSeparator)
     : fieldSeparator(std::move(fieldSeparator))

@@ -8,10 +8,6 @@
 #include <string>
 #include <vector>
 
-// A cell as a number with atoi semantics (leading blanks, optional sign, digits up
-// to the first other character, 0 without digits), clamped to int instead of overflowing.
-int csvCellToInt(const std::string& cell);
-
 class CSVParse {
 public:
     explicit CSVParse(std::string fieldSeparator = ",");

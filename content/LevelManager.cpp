@@ -2,6 +2,7 @@
 
 #include "content/LevelNumbers.h"
 #include "content/LevelTables.h"
+#include "engine/base/NumberText.h"
 #include "persistence/GameManager.h"
 #include "persistence/SaveKey.h"
 #include "persistence/UserDefaultEncrypt.h"
@@ -83,7 +84,7 @@ int LevelManager::loadLevelConfig(int level)
 
 void LevelManager::readRow(unsigned row, LevelConfig& config)
 {
-    auto cell = [&](unsigned column) { return csvCellToInt(csvParse.getData(row, column)); };
+    auto cell = [&](unsigned column) { return sk::leadingInt(csvParse.getData(row, column)); };
     config.distance = cell(0);
     config.roleSpeed = cell(1);
     for (unsigned lane = 0; lane < LEVEL_LANE_COUNT; ++lane) {

@@ -95,7 +95,7 @@ int HostSession::prepare(CommandLine& options)
 int HostSession::start(CommandLine& options, const std::string& dataDir)
 {
     frameLimit_ = options.frames;
-    if (replay_) return startReplay(options, dataDir);
+    if (replay_) return startReplay(*replay_, options, dataDir);
     if (!options.record.empty()) {
         if (const int status = startRecorder(options, dataDir)) return status;
     }
@@ -103,9 +103,9 @@ int HostSession::start(CommandLine& options, const std::string& dataDir)
     return 0;
 }
 
-int HostSession::startReplay(const CommandLine& options, const std::string& dataDir)
+int HostSession::startReplay(const Replay& replay, const CommandLine& options, const std::string& dataDir)
 {
-    const ReplayHeader& header = replay_->header;
+    const ReplayHeader& header = replay.header;
     const std::string content = contentHash(dataDir, options.assetsArchive);
     if (content != header.content) {
         std::fprintf(stderr,
@@ -121,7 +121,7 @@ int HostSession::startReplay(const CommandLine& options, const std::string& data
         std::fprintf(stderr, "skylark2: cannot put the recorded save in %s\n", dataDir.c_str());
         return 1;
     }
-    drivers_.push_back(std::make_unique<ReplayPlayer>(*replay_));
+    drivers_.push_back(std::make_unique<ReplayPlayer>(replay));
     return 0;
 }
 

@@ -51,7 +51,7 @@ public:
     int finish(uint64_t framesRun);
 
 private:
-    int startReplay(const CommandLine& options, const std::string& dataDir);
+    int startReplay(const Replay& replay, const CommandLine& options, const std::string& dataDir);
     int startRecorder(CommandLine& options, const std::string& dataDir);
     int startJourney(const CommandLine& options);
 

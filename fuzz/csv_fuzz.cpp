@@ -1,5 +1,6 @@
 // Level tables: a CSV file read through the resource search path, every cell looked at.
 #include "content/CSVParse.h"
+#include "engine/base/NumberText.h"
 #include "fuzz/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!table.openFile("table.csv")) return 0;
     for (unsigned row = 0; row < table.getRowCount(); ++row)
         for (int column = 0; column <= table.getColumnCount(); ++column)
-            (void)csvCellToInt(table.getData(row, unsigned(column)));
+            (void)sk::leadingInt(table.getData(row, unsigned(column)));
     (void)table.getDataRow(0, "1");
     return 0;
 }

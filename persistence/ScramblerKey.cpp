@@ -18,7 +18,7 @@ std::optional<uint8_t>& commandLineKey()
 
 uint8_t ScramblerKey::value()
 {
-    if (commandLineKey()) return *commandLineKey();
+    if (const std::optional<uint8_t>& key = commandLineKey()) return *key;
     if (const char* env = std::getenv(kEnvironmentVariable)) {
         if (auto key = parse(env)) return *key;
         sk::log("%s is not a number from 0 to 255; using the built-in key", kEnvironmentVariable);

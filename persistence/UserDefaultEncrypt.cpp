@@ -1,5 +1,6 @@
 #include "persistence/UserDefaultEncrypt.h"
 
+#include "engine/base/NumberText.h"
 #include "engine/io/UserDefault.h"
 #include "persistence/SaveCodec.h"
 
@@ -69,7 +70,7 @@ bool UserDefaultEncrypt::getBoolForKey(const std::string& key, bool defaultValue
 
 int UserDefaultEncrypt::getIntegerForKey(const std::string& key, int defaultValue)
 {
-    return std::atoi(getStringForKey(key, intText(defaultValue)).c_str());
+    return sk::leadingInt(getStringForKey(key, intText(defaultValue)));
 }
 
 float UserDefaultEncrypt::getFloatForKey(const std::string& key, float defaultValue)

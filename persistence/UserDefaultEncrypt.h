@@ -4,7 +4,7 @@
 // shows neither key names nor numbers. Values are durable once flush() returns.
 //
 // Text forms: string as is; bool "true"/"false" (only exactly "true" reads true);
-// int "%d" read with atoi; double "%f" read with strtod; float as double.
+// int "%d" read with atoi semantics; double "%f" read with strtod; float as double.
 
 #include <string>
 

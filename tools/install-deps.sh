@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
   openjdk-17-jdk-headless fonts-dejavu-core xvfb xauth
   android-platform-frameworks-native-headers android-liblog-dev
-  clang clang-tidy libclang-rt-dev
+  clang clang-tidy-22 libclang-rt-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   valgrind
 )

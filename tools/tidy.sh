@@ -5,12 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/debug}"
-command -v clang-tidy >/dev/null || { echo "tidy: clang-tidy is not installed" >&2; exit 2; }
+# Version 22 leaves the system headers unanalysed: about a quarter of the older tool's time.
+tidy=clang-tidy-22
+command -v "$tidy" >/dev/null || { echo "tidy: $tidy is not installed (tools/install-deps.sh)" >&2; exit 2; }
 [[ -f "$build/compile_commands.json" ]] || { echo "tidy: no $build/compile_commands.json (configure first)" >&2; exit 2; }
 # A configuration clang-tidy cannot read makes it fall back to its defaults: refuse instead.
-if clang-tidy --dump-config 2>&1 >/dev/null | grep -q .; then
+if "$tidy" --dump-config 2>&1 >/dev/null | grep -q .; then
   echo "tidy: .clang-tidy does not parse:" >&2
-  clang-tidy --dump-config 2>&1 >/dev/null | head -5 >&2
+  "$tidy" --dump-config 2>&1 >/dev/null | head -5 >&2
   exit 2
 fi
 out="$(mktemp)"
@@ -21,7 +23,7 @@ sources=$(git ls-files -- 'engine/*.cpp' 'app/*.cpp' 'ui/*.cpp' 'persistence/*.c
   | grep -Fxf <(sed -n 's/.*"file": *"\(.*\)".*/\1/p' "$build/compile_commands.json" | sed "s#^$PWD/##") || true)
 [[ -n "$sources" ]] || { echo "tidy: no sources of $build/compile_commands.json to check" >&2; exit 2; }
 status=0
-xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet <<<"$sources" >"$out" 2>"$err" || status=$?
+xargs -P "$(nproc)" -n 4 "$tidy" -p "$build" --quiet <<<"$sources" >"$out" 2>"$err" || status=$?
 findings=$(grep -c 'warning:\|error:' "$out" || true)
 if ((findings > 0)); then
   grep -A3 'warning:\|error:' "$out"

@@ -138,16 +138,18 @@ def second_map():
         m.key(bone, 60, position=(OFF_LEFT, 300)).key(bone, 200, position=(x, 300), tween="sineOut")
         _bob(m, bone, 220, 550, x, 300, 16, 40)
 
-    # Scene 2: the storm escapes over the sea towards the far lands.
-    _caption(m, "text1", 580, 1400)
+    # Scene 2: the storm escapes over the sea towards the far lands. The castle sinks away and
+    # the sea and the isles rise before the caption is in, so that no edge of theirs creeps up
+    # behind the caption box, seen only as a strip under and beside it.
+    _caption(m, "text1", 640, 1400)
     m.key("storm", 560, position=(-60, OFF_TOP), scale=1).key("storm", 700, position=(-60, 330)) \
         .key("storm", 1000, position=(280, 60), scale=0.35, tween="sineIn").key("storm", 1200, position=(340, 0),
                                                                                  scale=0.15)
-    m.key("castle", 560, position=(0, -170)).key("castle", 760, position=(0, -900))
+    m.key("castle", 560, position=(0, -170)).key("castle", 640, position=(0, -900))
     for n, (x, y) in enumerate(stars):
-        m.key("star%d" % n, 560, position=(x, y)).key("star%d" % n, 760, position=(x, y - 730))
-    m.key("sea", 600, position=(0, -700)).key("sea", 800, position=(0, -320), tween="sineOut")
-    m.key("isles", 620, position=(0, -640)).key("isles", 820, position=(140, -80), tween="sineOut")
+        m.key("star%d" % n, 560, position=(x, y)).key("star%d" % n, 640, position=(x, y - 730))
+    m.key("sea", 560, position=(0, -700)).key("sea", 640, position=(0, -320), tween="sineOut")
+    m.key("isles", 580, position=(0, -640)).key("isles", 660, position=(140, -80), tween="sineOut")
     m.key("sky", 560, color=(255, 255, 255)).key("sky", 900, color=(255, 210, 200))
     m.key("girl", 560, position=(-150, 260)).key("girl", 800, position=(-170, 40))
     _bob(m, "girl", 830, 1400, -170, 40, 14, 60)

@@ -8,7 +8,7 @@ import items
 import pets
 from parts import INK, gloss, poly, sparkle, el, g
 from svg import Svg, num, star_points
-from ui import label
+from ui import label, sky_panel
 
 # (sheet stem, name, card light, card colour) of the pets by row, PetType + 1: bright cards in the
 # look of the achievement cards, each in its pet's colour.
@@ -134,17 +134,17 @@ def coin_grid():
     return s
 
 
-def shop_stripes():
-    """The pet store's wallpaper: soft candy stripes, 1920 points wide like the store's backing
-    panels. Only stripes run down it, so the panels above, behind and below the list show it
-    alike however tall each one is stretched. 64 rows, so that even a cell of a large stretched
-    quad still copies whole rows of it."""
+def candy_stripes(base, stripe, edge):
+    """A screen's wallpaper: soft candy stripes, 1920 points wide like the backing panels of the
+    pet store and the achievements screen. Only stripes run down it, so the panels above, behind
+    and below a list show it alike however tall each one is stretched. 64 rows, so that even a
+    cell of a large stretched quad still copies whole rows of it."""
     s = Svg(1920, 64)
-    s.add(el("rect", width=1920.0, height=64.0, fill="#fff6fa"))
+    s.add(el("rect", width=1920.0, height=64.0, fill=base))
     for x in range(0, 1920, 80):
-        s.add(el("rect", x=float(x), width=44.0, height=64.0, fill="#ffe2f0"),
-              el("rect", x=float(x), width=3.0, height=64.0, fill="#ffd0e6"),
-              el("rect", x=float(x + 41), width=3.0, height=64.0, fill="#ffd0e6"))
+        s.add(el("rect", x=float(x), width=44.0, height=64.0, fill=stripe),
+              el("rect", x=float(x), width=3.0, height=64.0, fill=edge),
+              el("rect", x=float(x + 41), width=3.0, height=64.0, fill=edge))
     return s
 
 
@@ -156,9 +156,13 @@ def pictures():
             ("ui/pet_fight.png", word_button("Fight!", "#ff9a8a", "#e0485e")),
             ("ui/pet_rest.png", word_button("Rest", "#c8b0ff", "#7a4ae0")),
             ("ui/pet_left.png", marker("LEFT", "#ff5aa0")), ("ui/pet_right.png", marker("RIGHT", "#2a8ae0")),
-            ("ui/pet_select_pos.png", chooser()), ("ui/pet_store_stripes.png", shop_stripes())]
+            ("ui/pet_select_pos.png", chooser()), ("ui/pet_store_stripes.png", candy_stripes("#fff6fa", "#ffe2f0", "#ffd0e6"))]
     out += [("ui/achievement_item.png", achievement_card()), ("ui/achievement_bar.png", bar("track")),
             ("ui/achievement_star.png", bar("filling")), ("ui/achievement_star3.png", bar("full")),
             ("ui/achievement_ok.png", collect_button(False)), ("ui/achievement_ok_highlight.png", collect_button(True)),
-            ("ui/coin.png", items.coin(0, True)), ("ui/coin_grid.png", coin_grid())]
+            ("ui/coin.png", items.coin(0, True)), ("ui/coin_grid.png", coin_grid()),
+            # Lilac under the pink cards; the title and the buttons on bands of the filler bars' sky.
+            ("ui/achievement_stripes.png", candy_stripes("#fbf6ff", "#efe4ff", "#e2d2fa")),
+            ("ui/achievement_header.png", sky_panel(640, 90, True)),
+            ("ui/achievement_footer.png", sky_panel(640, 130, False))]
     return out

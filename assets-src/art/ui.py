@@ -17,12 +17,10 @@ def label(x, y, text, size, fill, outline, width, anchor="middle"):
               paint_order="stroke")
 
 
-def filler(width, height, light):
-    """The bars around the design area on screens of another shape: a strip of the game's sky (day
-    clouds, or stars for the films' dark set) between two gold trims. It is symmetric across the
-    strip, because one picture serves both bars of a pair and either edge may meet the game."""
-    length, across = max(width, height), min(width, height)
-    s = Svg(width, height)
+def sky_strip(s, length, across, light, trims=(True, True), band=None):
+    """The parts of a strip of the game's sky, `length` along and `across` deep: day clouds, or
+    stars for the films' dark set, with a gold trim along its top and/or bottom edge (`trims`),
+    `band` deep (7 % of the strip unless given)."""
     if light:
         edge, middle, cloud, trim, star = "#ffd6ea", "#9cd0ff", "#ffffff", "#ffd23a", "#fff6c0"
     else:
@@ -40,15 +38,38 @@ def filler(width, height, light):
     for _ in range(length // 40):
         parts.append(sparkle(rng.uniform(0, length), rng.uniform(across * 0.18, across * 0.82), rng.uniform(3, 7),
                              "#ffffff", 0.8))
-    band = across * 0.07
-    for y in (0, across - band):
+    band = across * 0.07 if band is None else band
+    edges = [y for y, shown in zip((0, across - band), trims) if shown]
+    for y in edges:
         parts.append(el("rect", x=-4.0, y=float(y), width=float(length + 8), height=float(band), fill=trim,
                         stroke=INK, stroke_width=2.5))
     for x in range(32, length, 64):
-        for y in (band / 2, across - band / 2):
-            parts.append(poly(star_points(x, y, band * 0.9, band * 0.4, 5), star, 1.5))
+        for y in edges:
+            parts.append(poly(star_points(x, y + band / 2, band * 0.9, band * 0.4, 5), star, 1.5))
+    return parts
+
+
+def filler(width, height, light):
+    """The bars around the design area on screens of another shape: a strip of the game's sky
+    between two gold trims. It is symmetric across the strip, because one picture serves both
+    bars of a pair and either edge may meet the game."""
+    length, across = max(width, height), min(width, height)
+    s = Svg(width, height)
+    parts = sky_strip(s, length, across, light)
     turn = "" if width >= height else "translate(%s 0) rotate(90)" % num(width)
     s.add(g(parts, transform=turn) if turn else g(parts))
+    return s
+
+
+# The trim of the filler bars at the phone shapes, whose bars are 160 deep.
+FILLER_TRIM = 160 * 0.07
+
+
+def sky_panel(width, height, trim_below):
+    """A band of the filler bars' sky across a screen, with their gold trim along the edge that
+    meets the screen's content: below it for a header, above it for a footer."""
+    s = Svg(width, height)
+    s.add(g(sky_strip(s, width, height, True, (not trim_below, trim_below), FILLER_TRIM)))
     return s
 
 

@@ -55,14 +55,15 @@ _Mix_Music* SdlMixerAudioEngine::music(const std::string& path)
 {
     if (auto it = music_.find(path); it != music_.end()) return it->second;
     // Music streams from its bytes while it plays: they stay with the loaded track.
-    auto bytes = FileUtils::shared().getDataFromFile(path);
-    SDL_RWops* stream = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    std::vector<uint8_t> bytes = FileUtils::shared().getDataFromFile(path).value_or(std::vector<uint8_t> {});
+    SDL_RWops* stream
+        = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Music* loaded = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
     if (!loaded) {
         log("audio: cannot load music %s", path.c_str());
         return nullptr;
     }
-    musicBytes_.emplace(path, std::move(*bytes));
+    musicBytes_.emplace(path, std::move(bytes));
     music_.emplace(path, loaded);
     return loaded;
 }

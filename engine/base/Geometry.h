@@ -12,7 +12,7 @@ struct Vec2 {
     float y = 0;
 
     constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_)
+    constexpr Vec2(float x_, float y_) noexcept
         : x(x_)
         , y(y_)
     {

@@ -54,6 +54,7 @@ void FileUtils::setResourceRoots(const std::vector<std::string>& roots)
 std::vector<std::string> FileUtils::resourceRoots() const
 {
     std::vector<std::string> roots;
+    roots.reserve(sources_.size());
     for (const auto& source : sources_)
         roots.push_back(source->root());
     return roots;

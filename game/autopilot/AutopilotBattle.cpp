@@ -112,7 +112,8 @@ float contact(const Approach& m, const sk::Rect& roleBox, float x)
     const float slide = x - roleBox.getMidX();
     const float slideFrames = std::min(std::fabs(slide) / kStep, kHorizonFrames);
     const float roleVelocity = std::copysign(kStep, slide);
-    const float onTheWay = firstWithin(m.offsetX, m.velocityX - roleVelocity, m.reachX, m.vertical, 0, slideFrames);
+    const float onTheWay
+        = firstWithin(m.offsetX, m.velocityX - roleVelocity, m.reachX, m.vertical, 0, slideFrames);
     if (onTheWay != kNever) return onTheWay;
     return firstWithin(m.offsetX - slide, m.velocityX, m.reachX, m.vertical, slideFrames, kHorizonFrames);
 }
@@ -132,7 +133,8 @@ float danger(const std::vector<Threat>& threats, const sk::Rect& roleBox, float 
 {
     float cost = 0;
     for (const Threat& t : threats)
-        cost += kHitCost * urgency(contact(t.hard, roleBox, x)) + kNearCost * urgency(contact(t.soft, roleBox, x));
+        cost += kHitCost * urgency(contact(t.hard, roleBox, x))
+            + kNearCost * urgency(contact(t.soft, roleBox, x));
     return cost;
 }
 
@@ -197,7 +199,9 @@ float Autopilot::chooseBattleX(const GameBossDialogLayer& battle, sk::Vec2 roleE
     };
     float best = from;
     float bestCost = cost(from);
-    for (float x = half; x <= 640 - half; x += kCandidateStep) {
+    const int lastCandidate = static_cast<int>(std::floor((640 - 2 * half) / kCandidateStep));
+    for (int i = 0; i <= lastCandidate; ++i) {
+        const float x = half + kCandidateStep * static_cast<float>(i);
         if (const float c = cost(x); c < bestCost) {
             bestCost = c;
             best = x;

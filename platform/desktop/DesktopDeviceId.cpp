@@ -78,7 +78,7 @@ void store(const fs::path& file, const std::string& id)
 }
 
 // The save keeps its own copy, to repair the file from.
-const std::string& remembered(const std::string& id)
+std::string remembered(const std::string& id)
 {
     DeviceIdSave::record(id);
     return id;

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kTough = 100000;
-
 class AutopilotBattleTest : public BossTest, public testing::WithParamInterface<int> { };
 
 TEST_P(AutopilotBattleTest, SurvivesTheFirstVolleysAndWearsTheBossDown)

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kTough = 100000;
-
 TEST_F(BossTest, ALostBattleSavesWholeUnderAKillAtAnyWriteStep)
 {
     GameManager::sharedGameManager()->setCoinCount(0); // no relive: the failure follows

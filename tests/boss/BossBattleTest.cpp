@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kTough = 100000;
 constexpr float kFrame = 1.0f / 60;
 
 struct FirstVolley {

@@ -7,7 +7,6 @@
 
 class BossTest : public RunTest {
 protected:
-    static constexpr int kNothing = 40;
     static constexpr int kBossRow = 20;
 
     // Writes `level` with the boss of `bossType` (and `hp`) at distance 20, starts the

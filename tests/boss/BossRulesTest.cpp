@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kTough = 100000;
-
 enum class Flight { Down, AtRole, Along };
 struct PlannedShot {
     sk::Vec2 offset; // from the boss

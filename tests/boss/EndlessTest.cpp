@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kNothing = 40;
 constexpr int kTableEnd = 30;
 
 class EndlessTest : public RunTest {

@@ -82,7 +82,9 @@ TEST_F(ResultDialogTest, LongFiguresStayInsideTheFrameAndClearOfTheirCaptions)
             const sk::Rect value = worldBox(std::string("BitmapLabel_") + figure);
             const sk::Node* caption = harness.findByName(std::string("BitmapLabel_") + figure + "Caption");
             EXPECT_LE(value.getMaxX(), frame.getMaxX() - kBorder);
-            if (caption) EXPECT_LT(worldBox(caption->getName()).getMaxX(), value.getMinX());
+            if (caption) {
+                EXPECT_LT(worldBox(caption->getName()).getMaxX(), value.getMinX());
+            }
         }
         dialog->removeFromParent();
     }

@@ -312,10 +312,6 @@ TEST_F(ActionTest, AnimateStepsThroughFramesAndCanRestoreTheOriginal)
     EXPECT_EQ(sprite->getContentSize(), (sk::Size { 30, 30 }));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ActionTest, AStoppedMoveRunsAgainToANewEndOnTheSameNode)
 {
     // Pooled objects stop their move, aim it elsewhere and run the same action again.
@@ -335,8 +331,6 @@ TEST_F(ActionTest, AStoppedMoveRunsAgainToANewEndOnTheSameNode)
     harness.runFrames(5);
     EXPECT_EQ(node->getPosition(), sk::Vec2(0, 300));
 }
-
-} // namespace
 
 TEST_F(ActionTest, TargetsLeavingAndActionsEndingMidPassLeaveTheOthersInTheirOrder)
 {
@@ -369,7 +363,6 @@ TEST_F(ActionTest, TargetsLeavingAndActionsEndingMidPassLeaveTheOthersInTheirOrd
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0u);
 }
-namespace {
 
 // Frames longer than the loop's delay: each run's overflow starts the next one, so a
 // forever loop of a 0.5 s delay runs six times in ten 0.3 s frames, not five.

@@ -17,7 +17,7 @@ namespace {
 
 using sk::test::ScratchDir;
 
-struct LookupCase {
+struct SourceLookupCase {
     const char* what;
     std::vector<std::string> installed; // files of the content tree; each holds its own name
     std::vector<std::string> pack; // files below the writable "download" folder
@@ -26,7 +26,7 @@ struct LookupCase {
     std::string expected; // "base/<file>", "pack/<file>" or "" for no match
 };
 
-const LookupCase kCases[] = {
+const SourceLookupCase kCases[] = {
     { "language folder first", { "en/x.png", "x.png" }, {}, { "en" }, "x.png", "base/en/x.png" },
     { "falls back to the root", { "x.png" }, {}, { "en" }, "x.png", "base/x.png" },
     { "search paths in order", { "a/x.png", "b/x.png" }, {}, { "b", "a" }, "x.png", "base/b/x.png" },
@@ -49,7 +49,7 @@ const LookupCase kCases[] = {
 // One case against one kind of source; answers are written as "base/..." or "pack/...".
 class Lookups {
 public:
-    Lookups(const LookupCase& c, bool archive)
+    Lookups(const SourceLookupCase& c, bool archive)
     {
         for (const std::string& f : c.pack)
             dir_.writeFile("data/download/" + f, "pack/" + f);
@@ -99,7 +99,7 @@ private:
 
 TEST(AssetSource, FolderAndArchiveGiveTheSameAnswers)
 {
-    for (const LookupCase& c : kCases) {
+    for (const SourceLookupCase& c : kCases) {
         SCOPED_TRACE(c.what);
         const Lookups folder(c, false);
         const Lookups archive(c, true);

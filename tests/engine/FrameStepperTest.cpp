@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kSixtieth = 1.0 / 60.0;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -18,7 +18,7 @@ struct StepCase {
     std::vector<double> elapsed; // seconds fed, one call each
     std::vector<int> steps; // steps due after each call
     double carry; // seconds left at the end
-    double interval = kFrame;
+    double interval = kSixtieth;
 };
 
 void PrintTo(const StepCase& c, std::ostream* os)
@@ -41,18 +41,18 @@ TEST_P(FrameStepperTable, RealTimeBecomesWholeCappedSteps)
 
 INSTANTIATE_TEST_SUITE_P(FrameStepper, FrameStepperTable,
     testing::Values(StepCase { "NothingYet", { 0.0 }, { 0 }, 0 },
-        StepCase { "OneFrame", { kFrame }, { 1 }, 0 },
-        StepCase { "PartsOfAFrameAddUp", { 0.006, 0.006, 0.006 }, { 0, 0, 1 }, 0.018 - kFrame },
-        StepCase { "RemainderCarries", { 0.025, 0.025 }, { 1, 2 }, 0.05 - 3 * kFrame },
-        StepCase { "ThreeFramesAtOnceAreThreeSteps", { 3 * kFrame }, { 3 }, 0 },
+        StepCase { "OneFrame", { kSixtieth }, { 1 }, 0 },
+        StepCase { "PartsOfAFrameAddUp", { 0.006, 0.006, 0.006 }, { 0, 0, 1 }, 0.018 - kSixtieth },
+        StepCase { "RemainderCarries", { 0.025, 0.025 }, { 1, 2 }, 0.05 - 3 * kSixtieth },
+        StepCase { "ThreeFramesAtOnceAreThreeSteps", { 3 * kSixtieth }, { 3 }, 0 },
         StepCase { "WholeFramesInDecimalPartsStillStep", { 0.036, 0.014 }, { 2, 1 }, 0 },
-        StepCase { "ExactlyTheCapKeepsItsRemainder", { 4.5 * kFrame }, { 4 }, 0.5 * kFrame },
-        StepCase { "LongPauseIsCappedAndTheRestDropped", { 2.0, kFrame / 2 }, { 4, 0 }, kFrame / 2 },
+        StepCase { "ExactlyTheCapKeepsItsRemainder", { 4.5 * kSixtieth }, { 4 }, 0.5 * kSixtieth },
+        StepCase { "LongPauseIsCappedAndTheRestDropped", { 2.0, kSixtieth / 2 }, { 4, 0 }, kSixtieth / 2 },
         StepCase {
-            "BadElapsedTimesAddNothing", { kFrame / 2, -1.0, kNaN, kInf, kFrame / 2 }, { 0, 0, 0, 0, 1 }, 0 },
+            "BadElapsedTimesAddNothing", { kSixtieth / 2, -1.0, kNaN, kInf, kSixtieth / 2 }, { 0, 0, 0, 0, 1 }, 0 },
         StepCase { "LongerIntervalTakesLongerSteps", { 0.25 }, { 2 }, 0.05, 0.1 },
         StepCase { "ZeroIntervalMakesNoStep", { 1.0 }, { 0 }, 0, 0.0 },
-        StepCase { "NegativeIntervalMakesNoStep", { 1.0 }, { 0 }, 0, -kFrame },
+        StepCase { "NegativeIntervalMakesNoStep", { 1.0 }, { 0 }, 0, -kSixtieth },
         StepCase { "NaNIntervalMakesNoStep", { 1.0 }, { 0 }, 0, kNaN }),
     [](const testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 class SchedulerTest : public testing::Test {
 protected:
-    void runFrames(int count, float dt = kFrame)
+    void runFrames(int count, float dt = kFrameSeconds)
     {
         for (int i = 0; i < count; ++i) {
             ++frame;
@@ -67,7 +67,7 @@ TEST_F(SchedulerTest, IntervalStepsKeepTimeOverManyFrames)
         runFrames(c.frames);
         EXPECT_EQ(log.size(), c.runs);
         for (float dt : received)
-            EXPECT_FLOAT_EQ(dt, c.interval == 0 ? kFrame : c.interval);
+            EXPECT_FLOAT_EQ(dt, c.interval == 0 ? kFrameSeconds : c.interval);
         scheduler.unschedule(&targetA, "tick");
     }
 }

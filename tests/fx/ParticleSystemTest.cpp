@@ -382,8 +382,6 @@ TEST_F(ParticleFileTest, AFailedReloadKeepsTheSystemAsItWas)
     EXPECT_TRUE(system->isActive());
 }
 
-} // namespace
-
 TEST_F(ParticleFileTest, AFileIsReadOnceForEveryEffectShowingIt)
 {
     const auto emitter = [](int maxParticles) {
@@ -401,3 +399,5 @@ TEST_F(ParticleFileTest, AFileIsReadOnceForEveryEffectShowingIt)
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->getSettings().maxParticles, 9);
 }
+
+} // namespace

@@ -77,7 +77,7 @@ TEST_P(GalleryTest, MatchesItsReference)
         ASSERT_TRUE(saveReference(actual.get(), reference.string(), shot.screen->jpegQuality)) << reference;
         return;
     }
-    const SurfacePtr expected = loadPicture(reference.string());
+    const SurfacePtr expected = loadSurface(reference.string());
     ASSERT_TRUE(expected) << "no reference " << reference << "; tools/gallery.sh writes it";
     const Comparison comparison = comparePictures(expected.get(), actual.get());
     const bool matches = comparison.sameSize && comparison.differingShare <= kDifferingShare;

@@ -40,7 +40,7 @@ SurfacePtr halved(SDL_Surface* frame)
     return half;
 }
 
-SurfacePtr loadPicture(const std::string& path)
+SurfacePtr loadSurface(const std::string& path)
 {
     const SurfacePtr loaded(IMG_Load(path.c_str()));
     return rgba(loaded.get());

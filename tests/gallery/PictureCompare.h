@@ -26,7 +26,7 @@ inline constexpr int kCompactJpegQuality = 70;
 // An RGBA32 copy of `frame` at half its width and height.
 SurfacePtr halved(SDL_Surface* frame);
 // The picture at `path` as RGBA32; null when unreadable.
-SurfacePtr loadPicture(const std::string& path);
+SurfacePtr loadSurface(const std::string& path);
 bool saveReference(SDL_Surface* picture, const std::string& path, int jpegQuality);
 
 struct Comparison {

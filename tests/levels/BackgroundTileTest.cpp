@@ -1,9 +1,8 @@
 // The chapter backgrounds scroll tile after tile, so each must meet itself: the
 // step from its last row to its first may be no larger than the steps between
 // its own neighbouring rows.
+#include "tests/levels/RgbaImage.h"
 #include "tests/levels/ShippedContent.h"
-
-#include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -14,15 +13,6 @@
 #include <vector>
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface loadRgba(const std::string& path)
-{
-    Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!loaded) return { nullptr, SDL_FreeSurface };
-    return { SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface };
-}
 
 // Mean absolute channel difference between rows a and b.
 double rowStep(const SDL_Surface& image, int a, int b)

@@ -6,9 +6,8 @@
 // chapter.
 #include "engine/io/FileUtils.h"
 #include "engine/io/Plist.h"
+#include "tests/levels/RgbaImage.h"
 #include "tests/levels/ShippedContent.h"
-
-#include <SDL2/SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // A drawn shot pixel: opaque enough to be the shot's body rather than its fading glow.
 constexpr int kDrawnAlpha = 160;
@@ -89,13 +86,6 @@ public:
 private:
     std::map<int, long> counts_;
 };
-
-Surface loadRgba(const std::string& path)
-{
-    Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!loaded) return { nullptr, SDL_FreeSurface };
-    return { SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface };
-}
 
 const uint8_t* pixel(const SDL_Surface& s, int x, int y)
 {

@@ -202,8 +202,9 @@ TEST_P(MapOverlapTest, NothingOverTheMapCoversItsButtonsAndEachFingerPointsAtIts
             const sk::Rect tip { finger.getMinX(), finger.getMaxY() - kFingertip, finger.size.width,
                 kFingertip };
             for (const auto& [other, box] : mapItems_)
-                if (other != button && other != "Image_pointer")
+                if (other != button && other != "Image_pointer") {
                     EXPECT_FALSE(overlap(tip, box)) << "the finger of " << button << " points at " << other;
+                }
         }
     }
 }

@@ -4,6 +4,7 @@
 // data directory, and the desktop's phone side (recording which platform services were asked
 // for, with a settable network access type). Maps are opened the way other screens open them.
 
+#include "persistence/GameManager.h"
 #include "tests/support/GameHarness.h"
 #include "ui/maps/LevelMapLayer.h"
 
@@ -12,6 +13,12 @@
 #include <map>
 #include <string>
 #include <vector>
+
+// The profile of the game under test.
+inline GameManager& profile()
+{
+    return *GameManager::sharedGameManager();
+}
 
 class MapTest : public testing::Test {
 protected:

@@ -16,11 +16,6 @@
 
 namespace {
 
-GameManager& profile()
-{
-    return *GameManager::sharedGameManager();
-}
-
 DownloadManager& downloads()
 {
     return *DownloadManager::sharedDownloadManager();

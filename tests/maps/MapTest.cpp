@@ -25,11 +25,6 @@
 
 namespace {
 
-GameManager& profile()
-{
-    return *GameManager::sharedGameManager();
-}
-
 int currentLevel()
 {
     return LevelManager::sharedLevelManager()->getCurrentLevel();

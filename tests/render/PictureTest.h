@@ -35,6 +35,12 @@ protected:
 std::string sheetFrameEntry(const std::string& name, int x, int y, int w, int h, int offsetX, int offsetY,
     int sourceW, int sourceH, bool rotated);
 
+// A design point and the colour expected under it.
+struct ColourProbe {
+    sk::Vec2 point;
+    sk::Color4B expected;
+};
+
 // Channel-wise equality within a small tolerance for blending round-off.
 ::testing::AssertionResult colorNear(sk::Color4B actual, sk::Color4B expected, int tolerance = 3);
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Probe {
+struct CoverProbe {
     sk::Vec2 point;
     bool shown;
 };
@@ -18,7 +18,7 @@ struct Probe {
 struct TimerCase {
     const char* name;
     std::function<void(sk::ProgressTimer&)> setUp;
-    std::vector<Probe> probes;
+    std::vector<CoverProbe> probes;
 };
 
 // A white 100 x 100 picture centred at (320, 480): 270..370 x 430..530.
@@ -73,7 +73,7 @@ TEST_F(ProgressTimerDraw, ShowsTheSweptOrGrownPart)
         layer->addChild(timer);
         c.setUp(*timer);
         drawAlone(layer);
-        for (const Probe& p : c.probes) {
+        for (const CoverProbe& p : c.probes) {
             EXPECT_TRUE(colorNear(at(p.point), p.shown ? kWhite : kBlack))
                 << "at (" << p.point.x << ", " << p.point.y << ")";
         }

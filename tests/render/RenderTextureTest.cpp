@@ -11,11 +11,6 @@
 
 namespace {
 
-struct Probe {
-    sk::Vec2 point;
-    sk::Color4B expected;
-};
-
 constexpr sk::Color4B kVeiled { 77, 77, 77, 255 }; // white under black at 0.7
 
 class RenderTextureDraw : public PictureTest { };
@@ -36,7 +31,7 @@ TEST_F(RenderTextureDraw, ReplaceBlendCutsARoundedHoleIntoTheVeil)
     veil->drawNode(*spot);
     drawAlone(layer);
 
-    const std::vector<Probe> probes = {
+    const std::vector<ColourProbe> probes = {
         { { 250, 400 }, kWhite }, // on the segment
         { { 250, 445 }, kWhite }, // inside its half-width
         { { 165, 400 }, kWhite }, // in the round end
@@ -45,7 +40,7 @@ TEST_F(RenderTextureDraw, ReplaceBlendCutsARoundedHoleIntoTheVeil)
         { { 140, 400 }, kVeiled },
         { { 600, 900 }, kVeiled },
     };
-    for (const Probe& p : probes)
+    for (const ColourProbe& p : probes)
         EXPECT_TRUE(colorNear(at(p.point), p.expected)) << "at (" << p.point.x << ", " << p.point.y << ")";
     EXPECT_EQ(veil->pixelAt(250, 960 - 400).a, 0);
     EXPECT_NEAR(veil->pixelAt(600, 60).a, 0.7 * 255, 1);

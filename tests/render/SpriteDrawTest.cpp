@@ -10,15 +10,10 @@
 
 namespace {
 
-struct Probe {
-    sk::Vec2 point;
-    sk::Color4B expected;
-};
-
 struct PlacementCase {
     const char* name;
     std::function<void(sk::Sprite&)> setUp;
-    std::vector<Probe> probes;
+    std::vector<ColourProbe> probes;
 };
 
 // 20 x 10 pixels: the left half white, the right half green.
@@ -72,7 +67,7 @@ TEST_F(SpriteDraw, LandsWhereItsTransformPutsIt)
         layer->addChild(sprite);
         c.setUp(*sprite);
         drawAlone(layer);
-        for (const Probe& p : c.probes)
+        for (const ColourProbe& p : c.probes)
             EXPECT_TRUE(colorNear(at(p.point), p.expected))
                 << "at (" << p.point.x << ", " << p.point.y << ")";
     }

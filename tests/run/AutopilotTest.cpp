@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kNothing = 40;
-
 class AutopilotTest : public RunTest {
 protected:
     GameLayer* fly(const std::string& table, PilotSkill skill = {})

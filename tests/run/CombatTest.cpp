@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kNothing = 40;
-const sk::Vec2 kRolePoint { 320, 170 };
-
 class CombatTest : public RunTest {
 protected:
     GameLayer* start(RoleType role = ROLE_LADY)

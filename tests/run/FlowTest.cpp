@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kNothing = 40;
-const sk::Vec2 kRolePoint { 320, 170 };
-
 // Twelve counted enemies (a third is 4) in the lanes beside the role's, then the end: passed at 160.
 std::string twelveEnemyLevel()
 {

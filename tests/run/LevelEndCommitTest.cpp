@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kNothing = 40;
-const sk::Vec2 kRolePoint { 320, 170 };
-
 class LevelEndCommit : public RunTest, public testing::WithParamInterface<RunResult> {
 protected:
     // Brings the run to its last frames before the end.

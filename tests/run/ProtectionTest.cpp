@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int kNothing = 40;
-constexpr int kTough = 100000; // no shot brings it down
-const sk::Vec2 kRolePoint { 320, 170 };
-
 class ProtectionTest : public RunTest {
 protected:
     GameLayer* start()

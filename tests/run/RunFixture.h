@@ -42,3 +42,10 @@ protected:
 
 // A row with the given lane codes and, per enemy lane, speed 0, `hp` and no bar.
 std::string row(int distance, int speed, std::array<int, 5> lanes, int hp = 1);
+
+// A lane code that places nothing.
+constexpr int kNothing = 40;
+// Hit points no shot brings down within a test.
+constexpr int kTough = 100000;
+// Where the tests hold the role: the middle lane, low on the screen.
+constexpr sk::Vec2 kRolePoint { 320, 170 };

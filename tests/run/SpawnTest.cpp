@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kNothing = 40;
-
 struct RowCase {
     const char* name;
     int rowDistance;

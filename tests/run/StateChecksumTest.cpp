@@ -20,7 +20,6 @@ protected:
 
 TEST_F(StateChecksumTest, EachFieldFollowsWhatDecidesTheRun)
 {
-    constexpr int kNothing = 40;
     writeLevel(1, row(400, 10, { kNothing, kNothing, kNothing, kNothing, kNothing }));
     ASSERT_NE(startRun(1), nullptr);
     Enemy* enemy = placeEnemy({ 320, 700 }, ENEMY_NORMAL_1, 5);

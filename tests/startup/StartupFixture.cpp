@@ -58,6 +58,9 @@ StartupTest::StartupTest()
 StartupTest::~StartupTest()
 {
     harness.exitApplication();
+    // The screens leave (their exit steps reach the managers) before the managers go, or a
+    // screen builds a profile again with no phone side, and the next test in the process finds it.
+    sk::Director::purge();
     // Purging some managers builds them first, which reopens the store: it goes last.
     DownloadManager::sharedDownloadManager()->purgeDownloadManager();
     RedemptionCodeManager::purgeRedemptionCodeManager();

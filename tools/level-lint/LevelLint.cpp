@@ -3,6 +3,7 @@
 #include "content/EntityProperties.h"
 #include "content/LevelConfig.h"
 #include "content/LevelNumbers.h"
+#include "engine/base/NumberText.h"
 #include "tools/level-lint/RunSimulation.h"
 
 #include <array>
@@ -86,7 +87,7 @@ private:
         static const std::regex wholeNumber("[+-]?[0-9]+\r?");
         const unsigned line = table.getRowLine(row);
         const std::string& cell = table.getData(row, column);
-        const int value = csvCellToInt(cell);
+        const int value = sk::leadingInt(cell);
         if (cell.empty()) {
             add(FindingKind::NotANumber, line,
                 format("column %u (%s) is empty or missing and reads as 0", column + 1, what.c_str()));

@@ -2,6 +2,7 @@
 
 #include "content/EntityProperties.h"
 #include "content/LevelConfig.h"
+#include "engine/base/NumberText.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LabelBMFont.h"
@@ -58,10 +59,10 @@ std::vector<Row> readRows(const CSVParse& table)
     for (unsigned r = 0; r < table.getRowCount(); ++r) {
         Row row;
         row.line = table.getRowLine(r);
-        row.distance = csvCellToInt(table.getData(r, 0));
-        row.roleSpeed = csvCellToInt(table.getData(r, 1));
+        row.distance = sk::leadingInt(table.getData(r, 0));
+        row.roleSpeed = sk::leadingInt(table.getData(r, 1));
         for (unsigned lane = 0; lane < LEVEL_LANE_COUNT; ++lane)
-            row.lanes[lane] = csvCellToInt(table.getData(r, 2 + lane));
+            row.lanes[lane] = sk::leadingInt(table.getData(r, 2 + lane));
         rows.push_back(row);
     }
     return rows;

@@ -58,6 +58,9 @@ void fitAreaText(sk::Label& label, float fontSize)
         const sk::LabelTTF& text = label.label();
         return text.getLineHeight() * static_cast<float>(text.getLines().size()) > areaHeight;
     };
-    for (float size = fontSize; tall() && size > kSmallestFontSize; size -= kFontSizeStep)
-        label.setFontSize(size - kFontSizeStep);
+    float size = fontSize;
+    while (tall() && size > kSmallestFontSize) {
+        size -= kFontSizeStep;
+        label.setFontSize(size);
+    }
 }

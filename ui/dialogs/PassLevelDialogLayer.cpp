@@ -3,6 +3,7 @@
 #include "content/RoleManager.h"
 #include "content/ShareReward.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/NumberText.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/LabelBMFont.h"
 #include "engine/scene/Sprite.h"
@@ -12,7 +13,6 @@
 #include "platform/PlatformInfo.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -175,7 +175,7 @@ void PassLevelDialogLayer::checkShare(float)
     const std::string bonus = std::to_string(ShareReward::kCoins);
     if (coinLabel_) {
         coinLabel_->setText(
-            std::to_string(std::atoi(coinLabel_->getStringValue().c_str()) + ShareReward::kCoins));
+            std::to_string(sk::leadingInt(coinLabel_->getStringValue()) + ShareReward::kCoins));
         sk::RefPtr<sk::LabelBMFont> rising = sk::LabelBMFont::create(bonus, "font/gold_big.fnt");
         if (rising && coinLabel_->getParent()) {
             rising->setAnchorPoint({ 0, 0.5f });

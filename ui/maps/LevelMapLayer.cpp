@@ -3,6 +3,7 @@
 #include "content/LevelManager.h"
 #include "content/LevelNumbers.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/NumberText.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutReader.h"
@@ -18,7 +19,6 @@
 #include "ui/startup/CustomParticleWidgetReader.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -342,7 +342,7 @@ void LevelMapLayer::checkCoinCount()
 {
     if (!coinLabel_) return;
     const int coins = std::max(profile().getCoinCount(), 0);
-    if (coins == std::atoi(coinLabel_->getStringValue().c_str())) return;
+    if (coins == sk::leadingInt(coinLabel_->getStringValue())) return;
     coinLabel_->setText(std::to_string(coins));
     const sk::Vec2 at = getTouchGroup()->convertToNodeSpace(
         coinLabel_->getParent()->convertToWorldSpace(coinLabel_->getPosition()));

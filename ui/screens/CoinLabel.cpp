@@ -1,11 +1,11 @@
 #include "ui/screens/CoinLabel.h"
 
+#include "engine/base/NumberText.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/BitmapLabel.h"
 #include "persistence/GameManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 void showCount(sk::BitmapLabel* label, int value)
@@ -15,7 +15,7 @@ void showCount(sk::BitmapLabel* label, int value)
 
 int shownCount(const sk::BitmapLabel* label)
 {
-    return label ? std::atoi(label->getStringValue().c_str()) : 0;
+    return label ? sk::leadingInt(label->getStringValue()) : 0;
 }
 
 void checkCoinCount(sk::BitmapLabel* label, const std::function<void(sk::Vec2)>& burst)
