@@ -165,7 +165,8 @@ def column(lv):
 
 
 def shield_line(lv, hp):
-    """Full-strength enemies in all five lanes: no way round, the role must shoot one down."""
+    """Enemies of `hp` hit points (give or take 5 %) in all five lanes: no way round, the role
+    must shoot one down."""
     kind = lv.rng.pick(lv.kinds)
     cells = [(kind, lv.drift[0], round(hp * lv.rng.between(95, 105) / 100), 1) for _ in range(LANES)]
     return [(0, cells)]
@@ -285,7 +286,7 @@ def build(lv, boss):
     item_at = [target * (i + 1) // (len(lv.items) + 1) for i in range(len(lv.items))]
     rows, cursor, previous = [], FIRST_ROW, None
     items = list(lv.items)
-    # Shield lines draw from their own numbers, so the level's other waves stay as they were.
+    # Shield lines draw from their own numbers, so the level draws the same waves as without them.
     shield_rng = Random(1000 + lv.number)
     shields = [(round(target * at), hp) for at, hp in lv.shield]
 

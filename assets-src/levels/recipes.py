@@ -22,11 +22,11 @@ Keys of a chapter recipe:
   shield         chapter position (0-5) -> [(share of the level's length, hit points)]: shield
                  lines, enemies in all five lanes that the role cannot fly round and must shoot
                  through, after an empty stretch (what came before has left the screen): the
-                 chapter's upgrade check. Each sits before the level's first shell and
-                 rush (a shell takes the contact, a rush makes the role immune), after the
-                 chapter's last map coin reward, and its hit points are the least that the role
-                 of the chapter before cannot break in time. The line asks for the role's level
-                 (the pet's hardly counts), so chapters 4-7 have none: a player who levels pets
+                 chapter's upgrade check. Each sits before the level's first shell and rush (a
+                 shell takes the contact, a rush makes the role immune), after the chapter's
+                 last map coin reward, and its hit points are the least that the role of the
+                 chapter before cannot break in time. A line asks for the role's level (the
+                 pet's hardly counts), so chapters 4-7 have none: a player who levels pets
                  first has no more role there than the chapter before gave (docs/balance.md)
 
 Codes: barriers 0-5, 25, 26; small coin 6, big coin 7, diamond 8; magnet 9, power 10,
