@@ -13,9 +13,9 @@ they are. Each flight starts at another time. Needs a release build (the host an
 import argparse
 import copy
 import hashlib
-import importlib.util
 import json
 import os
+import runpy
 import subprocess
 import sys
 import tempfile
@@ -32,10 +32,7 @@ import recipes  # noqa: E402
 
 def profile_entry():
     """qa-profile.py's writer of one save entry (the file's name is no module name)."""
-    spec = importlib.util.spec_from_file_location("qa_profile", ROOT / "tools" / "qa-profile.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.entry
+    return runpy.run_path(str(ROOT / "tools" / "qa-profile.py"))["entry"]
 
 
 ENTRY = profile_entry()
