@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Flies whole levels headless with the pilot and prints, per level, the
-result, the frame count and the logic time per frame: median, 99th percentile,
-the slowest frame and where the slowest frames fall (frame numbers from 1).
+result, the frame count, the logic time per frame (median, 99th percentile, the
+slowest frame), how many times faster than real time the logic ran (game time at
+60 frames a second against the summed logic time) and where the slowest frames fall
+(frame numbers from 1).
 
   tools/level-frames.py build/release/desktop/skylark2 1 6 30 42 --pack build/release/pack/sklk/2/download.zip
 
@@ -53,8 +55,8 @@ def main():
     parser.add_argument("--pack", help="the level pack archive to install")
     parser.add_argument("--slowest", type=int, default=3, help="slowest frames to list")
     args = parser.parse_args()
-    print("%5s %-8s %7s %9s %9s %9s  %s" % ("level", "result", "frames", "p50 us", "p99 us", "max us",
-                                           "slowest frames (number: us)"))
+    print("%5s %-8s %7s %9s %9s %9s %8s  %s" % ("level", "result", "frames", "p50 us", "p99 us", "max us",
+                                                "x real", "slowest frames (number: us)"))
     for level in args.levels:
         result, micros = fly(args.host, level, args)
         if not micros:
@@ -63,8 +65,9 @@ def main():
         ordered = sorted(micros)
         slowest = sorted(range(len(micros)), key=lambda i: -micros[i])[:args.slowest]
         where = ", ".join("%d: %.0f" % (i + 1, micros[i]) for i in sorted(slowest))
-        print("%5d %-8s %7d %9.1f %9.1f %9.1f  %s" % (level, result, len(micros), percentile(ordered, 0.5),
-                                                    percentile(ordered, 0.99), ordered[-1], where))
+        real_time = (len(micros) / 60.0) / (sum(micros) / 1e6)
+        print("%5d %-8s %7d %9.1f %9.1f %9.1f %8.0f  %s" % (level, result, len(micros), percentile(ordered, 0.5),
+                                                          percentile(ordered, 0.99), ordered[-1], real_time, where))
 
 
 if __name__ == "__main__":
