@@ -53,15 +53,9 @@ bool contextIsCurrent()
     return glGetString(GL_VERSION) != nullptr;
 }
 
-bool sameSize(sk::Size a, sk::Size b)
-{
-    return a.width == b.width && a.height == b.height;
-}
-
 std::unique_ptr<sk::GlesRenderer> rendererFor(sk::Size frame, sk::Size surface)
 {
-    if (sameSize(frame, surface))
-        return std::make_unique<sk::GlesRenderer>(frame, sk::GlesRenderer::Target::Surface);
+    if (frame == surface) return std::make_unique<sk::GlesRenderer>(frame, sk::GlesRenderer::Target::Surface);
     return std::make_unique<FittedSurfaceRenderer>(frame, surface);
 }
 
@@ -76,7 +70,7 @@ sk::Vec2 surfaceToFrame(sk::Vec2 surfacePoint)
 {
     const sk::Size frame = sk::Director::shared().getFrameSize();
     const sk::Size surface = graphics().surface;
-    if (!(surface.width > 0) || !(surface.height > 0) || sameSize(frame, surface)) return surfacePoint;
+    if (!(surface.width > 0) || !(surface.height > 0) || frame == surface) return surfacePoint;
     return sk::areaToFrame(surfacePoint, frame, surface);
 }
 
@@ -101,8 +95,7 @@ void attachSurfaceRenderer(int width, int height)
     // The frame is the first surface's size for the whole run, as the director keeps it; a
     // later surface of another size shows that frame fitted in.
     const sk::Size frame = sk::Director::shared().getFrameSize();
-    if (!g.renderer || !sameSize(g.renderer->getOutputSize(), frame)
-        || !sameSize(g.rendererSurface, surface)) {
+    if (!g.renderer || g.renderer->getOutputSize() != frame || g.rendererSurface != surface) {
         g.loop.setRenderer(nullptr);
         g.renderer = rendererFor(frame, surface);
         g.rendererSurface = surface;

@@ -63,10 +63,8 @@ Autopilot::View Autopilot::viewRun(const GameLayer& run)
     std::vector<Sighting> seen;
     auto watch = [&](const UnitSprite* thing) {
         if (!thing) return;
-        const Sighting* last = lastSighting(thing);
-        const int age = last ? last->age + 1 : 0;
-        seen.push_back({ thing, thing->getPosition(), age });
-        if (tooNew(age)) unnoticed.push_back(thing);
+        note(thing, thing->getPosition(), seen);
+        if (tooNew(seen.back().age)) unnoticed.push_back(thing);
     };
     const auto& items = run.getItems();
     for (size_t i = 0; i < items.size(); ++i)

@@ -58,6 +58,9 @@ private:
         int age;
     };
     const Sighting* lastSighting(const void* what) const;
+    // Adds `what` at `at` to this frame's sightings `seen`, a frame older than its sighting of
+    // last frame (0 when it is new); returns that sighting of last frame, null when new.
+    const Sighting* note(const void* what, sk::Vec2 at, std::vector<Sighting>& seen) const;
     sk::Vec2 velocityOf(const Sighting* last, sk::Vec2 at) const;
     // Whether a thing in view for `age` frames is still too new for the pilot to react to.
     bool tooNew(int age) const { return age < skill_.reactionFrames; }

@@ -147,6 +147,13 @@ const Autopilot::Sighting* Autopilot::lastSighting(const void* what) const
     return nullptr;
 }
 
+const Autopilot::Sighting* Autopilot::note(const void* what, sk::Vec2 at, std::vector<Sighting>& seen) const
+{
+    const Sighting* last = lastSighting(what);
+    seen.push_back({ what, at, last ? last->age + 1 : 0 });
+    return last;
+}
+
 sk::Vec2 Autopilot::velocityOf(const Sighting* last, sk::Vec2 at) const
 {
     if (!last) return {};
@@ -160,10 +167,8 @@ float Autopilot::chooseBattleX(const GameBossDialogLayer& battle, sk::Vec2 roleE
     std::vector<Sighting> seen;
     auto watch = [&](const UnitSprite* thing, sk::Vec2 fallback) {
         const sk::Vec2 at = thing->getPosition();
-        const Sighting* last = lastSighting(thing);
-        const int age = last ? last->age + 1 : 0;
-        seen.push_back({ thing, at, age });
-        if (tooNew(age)) return;
+        const Sighting* last = note(thing, at, seen);
+        if (tooNew(seen.back().age)) return;
         sk::Vec2 v = velocityOf(last, at);
         if (v.x == 0 && v.y == 0) v = fallback;
         movers.push_back({ thing->collideRect(), v });
